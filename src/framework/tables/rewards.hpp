@@ -16,7 +16,7 @@ inline constexpr int Gold = 1;
 inline constexpr int Card = 2;
 inline constexpr int CardPick = 3;
 inline constexpr int Ticket = 4;
-inline constexpr int CardPack = 5;
+inline constexpr int PerkPick = 5;
 inline constexpr int Bonus = 6;
 inline constexpr int Perk = 7;
 }  // namespace ItemType
