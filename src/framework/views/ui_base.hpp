@@ -1,0 +1,43 @@
+// The bases of the views that the view manager shows, of list rows, and of tab buttons. Clicks on the buttons that a
+// view or a row has built are reported to the host's analytics, so an override of `awake` runs the base's first.
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "framework/core/args.hpp"
+
+namespace orb {
+
+class Button;
+
+class UIBase : public Component {
+public:
+    // Once, when the manager registers the view.
+    virtual void Init() {}
+    // Each time the view is shown, also when the one above it has closed.
+    virtual void OnEnter(const Args& /*obj*/) {}
+    virtual void OnAfterShow() {}
+    virtual void OnClose() {}
+    virtual void OnShowCloseBtn() {}
+
+    const std::string& name() const { return node().name(); }
+
+protected:
+    void awake() override;
+};
+
+class UIItemBase : public Component {
+protected:
+    void awake() override;
+};
+
+class TabBase : public Component {
+public:
+    TabBase(orb::Button& button, Node& selectedObj) : Button(&button), SelectedObj(&selectedObj) {}
+
+    orb::Button* Button;
+    Node* SelectedObj;
+
+    virtual void BindValue(bool selected) { SelectedObj->setActive(selected); }
+};
+
+}  // namespace orb
