@@ -20,6 +20,8 @@ struct Tables;  // devserver/core/tables.hpp
 struct Refusal {
     int code = 0;
     std::string why;
+
+    Response response() const;
 };
 
 class Hub {
@@ -56,7 +58,8 @@ public:
 
     // Players stay where they are for the life of the hub.
     Player* findPlayer(const std::string& id);
-    Player* findPlayerBy(std::string Player::*key, const std::string& value);
+    Player* findPlayerIf(const std::function<bool(const Player&)>& matches);
+    void forEachPlayer(const std::function<void(Player&)>& visit);
     Player& addPlayer();
     // Stores the player and pushes his record, each only if it has changed. Done for the caller after every handler.
     void commit(Player& player);
@@ -71,6 +74,7 @@ public:
 
     // The side that the network, or a test, works.
     void poll(Millis now);
+    // Empty if nothing answers at that address.
     std::optional<Response> request(Player& player, const std::string& address, const std::string& json);
     std::function<void(const std::string& address, const std::string& json)> onPublish;
     std::function<bool(const std::string& address)> isRegistered;  // unset: everybody listens
@@ -84,7 +88,7 @@ private:
     const Tables& tables_;
     std::filesystem::path folder_;
     std::mt19937 dice_;
-    Millis now_;
+    Millis now_, startTime_;
     int idsGiven_ = 0;
     std::map<std::string, Entry> players_;
     std::map<std::string, std::function<std::string(Player&, const std::string&)>> handlers_;
