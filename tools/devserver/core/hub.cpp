@@ -61,7 +61,7 @@ Player& Hub::addPlayer() {
 void Hub::commit(Player& player) {
     Entry& entry = players_.at(player.id);
     if (auto json = writeRecord(player); json != entry.stored) {
-        if (!folder_.empty()) writeFile(folder_ / (player.id + ".json"), json);
+        if (!folder_.empty()) saveRecord(folder_ / (player.id + ".json"), player);
         entry.stored = std::move(json);
     }
     if (auto json = writeRecord(player.detail); json != entry.pushed) {

@@ -1,0 +1,40 @@
+// The server's end of the event-bus bridge: registrations, pushes, and requests handed to the hub once their token has
+// been checked. Its frames have exactly the members that a real bridge sends.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "devserver/net/frame_listener.hpp"
+
+namespace orb {
+struct BridgeMsg;
+}
+
+namespace orb::dev {
+
+class Hub;
+class Sessions;
+
+class Bridge {
+public:
+    Bridge(Hub& hub, const Sessions& sessions, int port);
+    ~Bridge();
+
+    int port() const { return listener_.port(); }
+    void poll();
+    void cutConnections();
+    std::vector<std::string> registrations() const;
+
+private:
+    void dispatch(ConnectionId from, const std::string& text);
+    void serve(ConnectionId from, const BridgeMsg& frame);
+    void publish(const std::string& address, const std::string& json);
+
+    Hub& hub_;
+    const Sessions& sessions_;
+    FrameListener listener_;
+    std::multimap<std::string, ConnectionId> registered_;  // registered twice is delivered twice
+};
+
+}  // namespace orb::dev
