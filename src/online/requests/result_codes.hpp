@@ -49,6 +49,9 @@ namespace RenameState {
 enum : int { NoGold = 1, NameTaken = 2, BadName = 3, NoSuchHead = 4 };
 }
 
+// In gold, for every change of name after the first. No table holds it.
+inline constexpr int renamePrice = 200;
+
 // Every refusal of an advert's reward has the same tip.
 namespace AdRewardStatus {
 enum : int { LimitReached = 1, NoSuchReward = 2, AdvertNeeded = 3 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <utility>
 
 #include "devserver/core/player.hpp"
 #include "engine/json/record.hpp"
@@ -42,6 +43,10 @@ public:
                 return writeRecord(handler(player, *request));
             }
         };
+    }
+    template <class Req, class Reply>
+    void on(const std::string& address, Reply (*handler)(Hub&, Player&, const Req&)) {
+        on<Req>(address, [this, handler](Player& player, const Req& asked) { return handler(*this, player, asked); });
     }
     // For an address whose requests have no body.
     void onCommand(const std::string& address, std::function<void(Player&)> handler);
