@@ -99,10 +99,10 @@ void Bridge::serve(ConnectionId from, const BridgeMsg& frame) {
 
     const Cryption cipher(session->signKey);
     const std::string body = frame.body.value_or(BridgeBody{}).msg;
-    const auto json = body.empty() ? body : cipher.ConductDecrypt(body);
+    const auto json = body.empty() ? std::optional(body) : cipher.ConductDecrypt(body);
     const auto response = json ? hub_.request(*player, *frame.address, *json) : Refusal{400, "unreadable body"}.response();
     if (!frame.replyAddress) return;
-    listener_.send(from, response ? messageFrame(*frame.replyAddress, cipher.ConductEncryption(writeRecord(*response)))
+    listener_.send(from, response ? messageFrame(*frame.replyAddress, cipher.ConductEncryption(writeRecord(*response)).value())
                                   : failureFrame(frame, -1, "NO_HANDLERS", "No handlers for address " + *frame.address));
 }
 

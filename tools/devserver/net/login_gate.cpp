@@ -15,7 +15,7 @@ HttpAnswer exchange(const std::string& key, const std::string& body, Handler han
     const auto request = json ? readRecord<Req>(*json) : std::nullopt;
     const Response response =
         request ? Response{"success", writeRecord(handler(*request))} : Refusal{400, "malformed request"}.response();
-    return {200, cipher.ConductEncryption(writeRecord(response))};
+    return {200, cipher.ConductEncryption(writeRecord(response)).value()};
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ std::optional<HttpAnswer> OutsideServices::answer(const HttpCall& call) {
 HttpAnswer OutsideServices::version() const {
     return {200, writeRecord(VersionJson{.Version = 1,
                                          .CheckIds = scenario_ != RealName::Off,
-                                         .AppSecret = Cryption(keys_.handshakeKey).ConductEncryption(keys_.appSecret),
+                                         .AppSecret = Cryption(keys_.handshakeKey).ConductEncryption(keys_.appSecret).value(),
                                          .regionNames = {checkedRegion}})};
 }
 
