@@ -164,9 +164,11 @@ TEST_F(Protocol, TheBridgeSendsWhatARealOneDoes) {
     listen(channel);
     server->endSessions(server->lastPlayer());
     for (int times = 0; times < 2; ++times) {
-        EXPECT_EQ(nextFrame(), R"({"type":"message","address":")" + channel + R"(","headers":{},"body":{"msg":)"
-                               R"("{\"msg\":\"{\\\"result\\\":\\\"logged in elsewhere\\\"}\",\"time\":1781524800000}"},)"
-                               R"("send":true})");
+        EXPECT_EQ(nextFrame(),
+                  R"({"type":"message","address":")" + channel +
+                      R"(","headers":{},"body":{"msg":)"
+                      R"("{\"msg\":\"{\\\"result\\\":\\\"logged in elsewhere\\\"}\",\"time\":1781524800000}"},)"
+                      R"("send":true})");
     }
     expectNothingMore();
 }
@@ -226,7 +228,8 @@ TEST_F(Protocol, TheRealNameServiceChecksTheSignatureAndReadsTheAge) {
     };
     const auto query = [&] { return ask("queryRealName", "app_id=1&player_id=" + id + "&sub_app_id=1&time=5"); };
     const auto submit = [&](const std::string& birth) {
-        return ask("realNameAuth", "app_id=1&id_card=000000" + birth + "000X&player_id=" + id + "&real_name=星&sub_app_id=1");
+        return ask("realNameAuth",
+                   "app_id=1&id_card=000000" + birth + "000X&player_id=" + id + "&real_name=星&sub_app_id=1");
     };
     EXPECT_EQ(query().data.value().status, 0);
     EXPECT_NE(submit("20081340").code, 0);

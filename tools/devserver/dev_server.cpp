@@ -37,14 +37,13 @@ struct ClientSettings {
 
 void writeClientSettings(const Options& options, const Installation& keys) {
     const std::string site = "http://127.0.0.1:" + std::to_string(options.httpPort);
-    saveRecord(options.settingsFile,
-               ClientSettings{.httpUrl = site + "/",
-                              .handshakeKey = keys.handshakeKey,
-                              .localKey = keys.localKey,
-                              .realNameUrl = site + OutsideServices::realNamePath,
-                              .geoUrl = site + OutsideServices::geoPath,
-                              .testButtons = options.testButtons,
-                              .host = {site + OutsideServices::versionPath, site + payPath}});
+    saveRecord(options.settingsFile, ClientSettings{.httpUrl = site + "/",
+                                                    .handshakeKey = keys.handshakeKey,
+                                                    .localKey = keys.localKey,
+                                                    .realNameUrl = site + OutsideServices::realNamePath,
+                                                    .geoUrl = site + OutsideServices::geoPath,
+                                                    .testButtons = options.testButtons,
+                                                    .host = {site + OutsideServices::versionPath, site + payPath}});
 }
 
 }  // namespace
@@ -102,21 +101,33 @@ void DevServer::poll(std::int64_t now) {
     inside_->bridge.poll();
 }
 
-const Options& DevServer::options() const { return inside_->options; }
+const Options& DevServer::options() const {
+    return inside_->options;
+}
 
-Hub& DevServer::hub() { return inside_->hub; }
+Hub& DevServer::hub() {
+    return inside_->hub;
+}
 
 Player& DevServer::lastPlayer() {
     if (!inside_->lastPlayer) throw std::logic_error("nobody has logged in");
     return *inside_->lastPlayer;
 }
 
-void DevServer::commit(Player& player) { inside_->hub.commit(player); }
+void DevServer::commit(Player& player) {
+    inside_->hub.commit(player);
+}
 
-void DevServer::endSessions(const Player& player) { inside_->sessions.end(player.id); }
+void DevServer::endSessions(const Player& player) {
+    inside_->sessions.end(player.id);
+}
 
-void DevServer::cutConnections() { inside_->bridge.cutConnections(); }
+void DevServer::cutConnections() {
+    inside_->bridge.cutConnections();
+}
 
-std::vector<std::string> DevServer::registrations() const { return inside_->bridge.registrations(); }
+std::vector<std::string> DevServer::registrations() const {
+    return inside_->bridge.registrations();
+}
 
 }  // namespace orb::dev

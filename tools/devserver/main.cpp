@@ -20,19 +20,23 @@ std::int64_t wallClock() {
 }
 
 void describeOptions(CLI::App& app, Options& options) {
-    const std::map<std::string, RealName> scenarios{
-        {"off", RealName::Off},         {"elsewhere", RealName::Elsewhere}, {"ask", RealName::Ask},
-        {"adult", RealName::Adult},     {"pending", RealName::Pending},     {"minor", RealName::Minor},
-        {"reject", RealName::Reject},   {"down", RealName::Down}};
+    const std::map<std::string, RealName> scenarios{{"off", RealName::Off},         {"elsewhere", RealName::Elsewhere},
+                                                    {"ask", RealName::Ask},         {"adult", RealName::Adult},
+                                                    {"pending", RealName::Pending}, {"minor", RealName::Minor},
+                                                    {"reject", RealName::Reject},   {"down", RealName::Down}};
     const auto port = CLI::Range(0, 65535);
     app.option_defaults()->take_last();
     app.add_option("--data-dir", options.dataDir, "Where keys and players are kept")->required();
     app.add_option("--settings", options.settingsFile, "The client's settings file to write (DATA-DIR/settings.json)");
     app.add_option("--tables", options.tablesDir, "The folder of the tables (the built assets/Config)");
     app.add_option("--http-port", options.httpPort, "0 takes any free port")->check(port)->capture_default_str();
-    app.add_option("--tcp-port", options.tcpPort, "The event bus; 0 takes any free port")->check(port)->capture_default_str();
-    app.add_option_function<std::string>("--real-name", [&options, scenarios](const std::string& name) { options.realName = scenarios.at(name); },
-                   "What the real-name check makes of a player (off)")->check(CLI::IsMember(scenarios));
+    app.add_option("--tcp-port", options.tcpPort, "The event bus; 0 takes any free port")
+        ->check(port)
+        ->capture_default_str();
+    app.add_option_function<std::string>(
+           "--real-name", [&options, scenarios](const std::string& name) { options.realName = scenarios.at(name); },
+           "What the real-name check makes of a player (off)")
+        ->check(CLI::IsMember(scenarios));
     app.add_flag("--test-buttons", options.testButtons, "Have the client show its GM and test buttons");
     app.add_option("--seed", options.seed, "Fixes every draw");
     app.add_option("--field-rule", options.match.fieldRule, "The field rule of every match, by number");

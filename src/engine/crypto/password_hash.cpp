@@ -16,8 +16,9 @@ namespace {
 
 std::string hashWith(std::string_view password, int rounds, std::string_view salt) {
     std::string digest(32, '\0');
-    if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), bytesOf(salt), static_cast<int>(salt.size()),
-                           rounds, EVP_sha256(), static_cast<int>(digest.size()), writableBytesOf(digest))) {
+    if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), bytesOf(salt),
+                           static_cast<int>(salt.size()), rounds, EVP_sha256(), static_cast<int>(digest.size()),
+                           writableBytesOf(digest))) {
         throw std::runtime_error("PBKDF2 is not available on this system");
     }
     return fmt::format("{}:{}:{}", rounds, salt, toHex(digest));
@@ -25,7 +26,9 @@ std::string hashWith(std::string_view password, int rounds, std::string_view sal
 
 }  // namespace
 
-std::string hashPassword(std::string_view password) { return hashWith(password, 100'000, toHex(randomBytes(16))); }
+std::string hashPassword(std::string_view password) {
+    return hashWith(password, 100'000, toHex(randomBytes(16)));
+}
 
 bool passwordMatches(std::string_view password, std::string_view hash) {
     const auto first = hash.find(':'), last = hash.rfind(':');

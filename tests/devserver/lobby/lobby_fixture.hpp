@@ -34,7 +34,8 @@ protected:
     template <class Req>
     bool refused(const char* address, const Req& request) {
         const std::string before = writeRecord(player);
-        return hub.request(player, address, writeRecord(request)).value().status != "success" && writeRecord(player) == before;
+        return hub.request(player, address, writeRecord(request)).value().status != "success" &&
+               writeRecord(player) == before;
     }
 
     LoginResp logInAt(Millis now) {

@@ -30,7 +30,9 @@ TEST_F(Lobby, CardsAreSoldSinglyOrInDiscountedFives) {
 }
 
 TEST_F(Lobby, APerkSlotTakesOnlyAHeldPerkThatIsNotInTheOther) {
-    const auto change = [&](int slot, int id) { return ask<ChangePropResp>(ChangeProp, ChangePropReq{slot, id}).state; };
+    const auto change = [&](int slot, int id) {
+        return ask<ChangePropResp>(ChangeProp, ChangePropReq{slot, id}).state;
+    };
     EXPECT_EQ(change(1, 1002), ChangePerkState::InOtherSlot);
     EXPECT_EQ(change(1, 1010), ChangePerkState::NoneHeld);
     EXPECT_EQ(change(1, 4), ChangePerkState::NoSuchPerk);
@@ -44,12 +46,14 @@ TEST_F(Lobby, APickIsRerolledThreeTimesAndGrantedOnceAsLastShown) {
     EXPECT_EQ(box.rewardItems.size(), 3u);
     EXPECT_TRUE(refused(RandomCard, RandomItemReq{{}, false, box.uuid}));
     std::vector<std::string> offered;
-    for (int i = 0; i < 3; ++i) offered = ask<RandomItemResp>(RandomCard, RandomItemReq{advert, false, box.uuid}).itemIds;
+    for (int i = 0; i < 3; ++i)
+        offered = ask<RandomItemResp>(RandomCard, RandomItemReq{advert, false, box.uuid}).itemIds;
     EXPECT_TRUE(refused(RandomCard, RandomItemReq{advert, false, box.uuid}));
     EXPECT_TRUE(detail.packageItemMap.empty());
 
     for (int i = 0; i < 2; ++i) ask<RandomItemResp>(RandomCard, RandomItemReq{{}, true, box.uuid});
-    EXPECT_EQ(detail.packageItemMap, (std::map<std::string, int>{{offered.at(0), 1}, {offered.at(1), 1}, {offered.at(2), 1}}));
+    EXPECT_EQ(detail.packageItemMap,
+              (std::map<std::string, int>{{offered.at(0), 1}, {offered.at(1), 1}, {offered.at(2), 1}}));
 }
 
 TEST_F(Lobby, APickLeftOpenIsGrantedAtTheNextLoginAndUnlocksItsCards) {
@@ -104,7 +108,9 @@ TEST_F(Lobby, OrdersDeliverTheSaleTheFirstPurchaseOnceAndTheMonthCardDaily) {
 }
 
 TEST_F(Lobby, TasksAreClaimedOnceInChainOrderAndOnlyDailyOnesComeBack) {
-    const auto claim = [&](int id, ADInfo ad = {}) { return ask<TaskRewardResp>(GetTaskAward, TaskRewardReq{ad, id}).state; };
+    const auto claim = [&](int id, ADInfo ad = {}) {
+        return ask<TaskRewardResp>(GetTaskAward, TaskRewardReq{ad, id}).state;
+    };
     EXPECT_EQ(claim(2), TaskState::Unfinished);
     EXPECT_EQ(claim(-1), TaskState::NoSuchTask);
     countDeed(hub, player, Deed::BallCleared, 3000);
@@ -161,7 +167,8 @@ TEST_F(Lobby, AdvertsCountTowardsTheirLimitAndTheBoxes) {
 
     detail.adInfo.todayAdCount = 99;
     for (const AdRewardConfig& box : tables.AdReward) {
-        EXPECT_TRUE(ask<AdCountRewardResp>(GetPointReward, AdCountRewardReq{box.adCount}).adCountRewardMap[box.adCount]);
+        EXPECT_TRUE(
+            ask<AdCountRewardResp>(GetPointReward, AdCountRewardReq{box.adCount}).adCountRewardMap[box.adCount]);
         EXPECT_TRUE(refused(GetPointReward, AdCountRewardReq{box.adCount}));
     }
 }
@@ -182,7 +189,9 @@ TEST_F(Lobby, EachWheelTakesItsTicketAndGivesTheSlotItStopsAt) {
 }
 
 TEST_F(Lobby, OnlyTheFirstRenameIsFree) {
-    const auto rename = [&](int type, std::string value) { return ask<RenameResp>(ReName, RenameReq{type, value}).state; };
+    const auto rename = [&](int type, std::string value) {
+        return ask<RenameResp>(ReName, RenameReq{type, value}).state;
+    };
     detail.money = renamePrice - 1;
     EXPECT_EQ(rename(1, newPlayer(hub).detail.nickName), RenameState::NameTaken);
     EXPECT_EQ(rename(1, "two\nlines"), RenameState::BadName);
@@ -195,7 +204,9 @@ TEST_F(Lobby, OnlyTheFirstRenameIsFree) {
 }
 
 TEST_F(Lobby, ABoundAccountLogsInToTheSamePlayer) {
-    const auto bind = [&](const char* name) { return ask<BindUserResp>(BindAccount, BindUserReq{name, "secret"}).isBind; };
+    const auto bind = [&](const char* name) {
+        return ask<BindUserResp>(BindAccount, BindUserReq{name, "secret"}).isBind;
+    };
     newPlayer(hub).account = "taken";
     EXPECT_EQ(bind("taken"), BindStatus::AccountTaken);
     EXPECT_EQ(bind(""), BindStatus::BadAccountOrPassword);

@@ -44,8 +44,9 @@ TEST(WireForm, HandshakeAndLogin) {
     expectForm<LoginReq>(R"({"isRegister":false,"isGuestLogin":true,"loginUser":"u","loginPwd":""})");
     expectForm<LoginResp>(R"({"status":2,"tcpServer":"::1","tcpPort":7,"playerId":"p","isNewPlayer":true,
         "dataItemList":[{"dataType":"t","dataValue":"{}"}],
-        "configList":[{"tblName":"t","sheetName":"CardConfig","dataValue":["{}"]}],"rules":)" + rules +
-        R"(,"isLotteryOpen":true,"unlockDailyModeCup":60,"seasonRewards":)" + shown + R"(,"monthCardRewards":[]})");
+        "configList":[{"tblName":"t","sheetName":"CardConfig","dataValue":["{}"]}],"rules":)" +
+                          rules + R"(,"isLotteryOpen":true,"unlockDailyModeCup":60,"seasonRewards":)" + shown +
+                          R"(,"monthCardRewards":[]})");
     expectForm<SessionMessage>(R"({"result":"r"})");
     expectForm<AcrivityState>(R"({"isLotteryOpen":true})");
 }
@@ -75,8 +76,9 @@ TEST(WireForm, PlayerDetail) {
 TEST(WireForm, Tournaments) {
     expectForm<TourReq>("{}");
     expectForm<TourResp>(R"({"tourItems":[{"tourType":1,"playerCount":8,"endTime":1798761600000,"qualities":[1],
-        "qualityIcons":["q"],"rules":)" + rules + R"(,"bannedCards":[2],"bannedFieldCards":[1003],"rewardItems":[)" +
-        reward + R"(],"icon":"i","iconNum":3}]})");
+        "qualityIcons":["q"],"rules":)" +
+                         rules + R"(,"bannedCards":[2],"bannedFieldCards":[1003],"rewardItems":[)" + reward +
+                         R"(],"icon":"i","iconNum":3}]})");
     expectForm<TourPlayerRoom>(R"({"roomId":"r"})");
     expectForm<TourBattleInfo>(R"({"roomId":"r","tourType":1,"status":2,"stage":3,"playerCount":4,"tourBattleRooms":[
         {"roomId":"m","status":1,"stage":1,"player1":{"playerId":"p","nickName":"n","score":9,"icon":"i","isWin":true},
@@ -120,8 +122,8 @@ TEST(WireForm, LobbyReplies) {
     expectForm<SegmentRewardResp>(onlyItems);
     expectForm<PreOrderResp>(R"({"orderId":"o"})");
     expectForm<RandomItemResp>(R"({"itemIds":["a"]})");
-    expectForm<RouletteItemResp>(R"({"itemProConfigs":[{"rouletteId":1,"isLower":2,"subBg":"b","des":"d","rewardItem":)" +
-                                 reward + "}]}");
+    expectForm<RouletteItemResp>(
+        R"({"itemProConfigs":[{"rouletteId":1,"isLower":2,"subBg":"b","des":"d","rewardItem":)" + reward + "}]}");
     expectForm<UseRouletteResp>(R"({"itemIndex":11,)" + items + "}");
     expectForm<BindUserResp>(R"({"isBind":2})");
     expectForm<AdRewardResp>(R"({"status":1,"fixedAdId":2,"adWatchCount":3,)" + items + R"(,"todayAdCount":4})");

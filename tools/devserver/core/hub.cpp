@@ -7,7 +7,9 @@
 
 namespace orb::dev {
 
-Response Refusal::response() const { return {"error", writeRecord(NetError{code, why, 0})}; }
+Response Refusal::response() const {
+    return {"error", writeRecord(NetError{code, why, 0})};
+}
 
 Hub::Hub(const Tables& tables, std::filesystem::path dataDir, unsigned seed, Millis now)
     : tables_(tables), dice_(seed), now_(now), startTime_(now) {
@@ -32,7 +34,9 @@ void Hub::publish(const std::string& address, const std::string& json) {
     if (onPublish) onPublish(address, json);
 }
 
-bool Hub::hasListener(const std::string& address) const { return !isRegistered || isRegistered(address); }
+bool Hub::hasListener(const std::string& address) const {
+    return !isRegistered || isRegistered(address);
+}
 
 Player* Hub::findPlayer(const std::string& id) {
     const auto found = players_.find(id);
@@ -70,11 +74,17 @@ void Hub::commit(Player& player) {
     }
 }
 
-int Hub::roll(int low, int high) { return std::uniform_int_distribution(low, high)(dice_); }
+int Hub::roll(int low, int high) {
+    return std::uniform_int_distribution(low, high)(dice_);
+}
 
-std::string Hub::newId() { return fmt::format("{:x}-{}", startTime_, ++idsGiven_); }
+std::string Hub::newId() {
+    return fmt::format("{:x}-{}", startTime_, ++idsGiven_);
+}
 
-void Hub::eachPoll(std::function<void()> step) { steps_.push_back(std::move(step)); }
+void Hub::eachPoll(std::function<void()> step) {
+    steps_.push_back(std::move(step));
+}
 
 void Hub::poll(Millis now) {
     now_ = now;

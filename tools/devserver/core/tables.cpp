@@ -58,8 +58,12 @@ std::vector<ConfigDataItem> Tables::sheets() const {
     return sheets;
 }
 
-const CardConfig* Tables::card(int id) const { return findRow(Card, &CardConfig::ID, id); }
+const CardConfig* Tables::card(int id) const {
+    return findRow(Card, &CardConfig::ID, id);
+}
 
-const ItemConfig* Tables::item(const std::string& id) const { return findRow(Item, &ItemConfig::itemId, id); }
+const ItemConfig* Tables::item(const std::string& id) const {
+    return findRow(Item, &ItemConfig::itemId, id);
+}
 
 }  // namespace orb::dev

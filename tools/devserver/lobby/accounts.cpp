@@ -76,8 +76,8 @@ Player& newPlayer(Hub& hub) {
     turnDay(hub, player);
     turnActivity(hub, player);
     turnSeason(hub, player);
-    const std::pair<const char*, int> starterKit[] = {{"gold", 1500},    {"card_sun", 2},    {"card_justice", 2},
-                                                      {"card_moon", 2},  {"perk_bomb", 3},   {"perk_rocket", 3},
+    const std::pair<const char*, int> starterKit[] = {{"gold", 1500},   {"card_sun", 2},  {"card_justice", 2},
+                                                      {"card_moon", 2}, {"perk_bomb", 3}, {"perk_rocket", 3},
                                                       {"lowlottery", 1}};
     for (const auto& [itemId, count] : starterKit) grant(hub, player, {rewardOf(hub.tables(), itemId, count)});
     return player;

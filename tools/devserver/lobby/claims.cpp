@@ -43,7 +43,8 @@ SegmentRewardResp claimSeason(Hub& hub, Player& player, const SegmentRewardReq& 
     DetailInfo& detail = player.detail;
     const auto& rows = hub.tables().CupCountReward;
     const std::size_t next = detail.cupCountRewardList.size();
-    if (next >= rows.size() || rows[next].cupCount != request.cupCount || detail.seasonInfo.maxCupCount < request.cupCount) {
+    if (next >= rows.size() || rows[next].cupCount != request.cupCount ||
+        detail.seasonInfo.maxCupCount < request.cupCount) {
         throw Refusal{403, "not claimable"};
     }
     detail.cupCountRewardList.push_back(request.cupCount);

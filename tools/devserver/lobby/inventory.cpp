@@ -7,7 +7,9 @@ namespace {
 
 constexpr int rerollsPerPick = 3;
 
-bool isBox(const ItemConfig& item) { return item.itemType == ItemType::CardPick || item.itemType == ItemType::PerkPick; }
+bool isBox(const ItemConfig& item) {
+    return item.itemType == ItemType::CardPick || item.itemType == ItemType::PerkPick;
+}
 
 void add(Hub& hub, Player& player, const ItemConfig& item, int count) {
     DetailInfo& detail = player.detail;
@@ -107,7 +109,9 @@ bool spendGold(Player& player, int price) {
     return true;
 }
 
-bool isDefaultPerk(int id) { return std::ranges::count(defaultPerks, id) > 0; }
+bool isDefaultPerk(int id) {
+    return std::ranges::count(defaultPerks, id) > 0;
+}
 
 bool holdsPerk(const Tables& tables, const Player& player, int id) {
     const CardConfig* perk = tables.card(id);
@@ -118,7 +122,9 @@ void unlockCard(Player& player, int id) {
     if (!contains(player.detail.cardIdList, id)) player.detail.cardIdList.push_back(id);
 }
 
-bool followsAdvert(const ADInfo& request) { return request.adId && !request.adId->empty(); }
+bool followsAdvert(const ADInfo& request) {
+    return request.adId && !request.adId->empty();
+}
 
 std::size_t drawIndex(Hub& hub, const std::vector<int>& weights) {
     return std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(hub.dice());

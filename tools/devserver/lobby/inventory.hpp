@@ -16,7 +16,9 @@ inline constexpr int lastFreeCard = 3;
 inline constexpr int defaultPerks[] = {1001, 1002};
 inline constexpr int headCount = 12;
 
-inline std::string headSprite(int number) { return "ui_tx_" + std::to_string(number); }
+inline std::string headSprite(int number) {
+    return "ui_tx_" + std::to_string(number);
+}
 
 // Returns what the reward pop-up is to show. A box becomes a pick, whose content is the player's once he takes it.
 Shown grant(Hub& hub, Player& player, const std::vector<RewardItem>& rewards);
@@ -39,7 +41,9 @@ void unlockCard(Player& player, int id);
 // No advert network stands behind this server, so the client's word is taken for it.
 bool followsAdvert(const ADInfo& request);
 
-inline bool contains(const std::vector<int>& list, int value) { return std::ranges::count(list, value) > 0; }
+inline bool contains(const std::vector<int>& list, int value) {
+    return std::ranges::count(list, value) > 0;
+}
 
 // An index drawn with a chance in proportion to its weight.
 std::size_t drawIndex(Hub& hub, const std::vector<int>& weights);

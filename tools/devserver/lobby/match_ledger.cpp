@@ -53,7 +53,8 @@ int checkEntry(const Hub& hub, const Player& player, const MatchReq& request) {
     if (request.roomType != BattleType::Normal && player.detail.seasonInfo.maxCupCount < unlockDailyModeCup) {
         return MatchError::ModeLocked;
     }
-    const bool equipped = request.fieldCard1 != request.fieldCard2 && holdsPerk(hub.tables(), player, request.fieldCard1) &&
+    const bool equipped = request.fieldCard1 != request.fieldCard2 &&
+                          holdsPerk(hub.tables(), player, request.fieldCard1) &&
                           holdsPerk(hub.tables(), player, request.fieldCard2);
     return equipped && canPlayCard(hub, player, request.card) ? 0 : MatchError::CardUnavailable;
 }
@@ -87,7 +88,8 @@ BattleEndPlayerInfo settleMatch(Hub& hub, Player& player, const MatchOutcome& ou
     end.gotStars = outcome.won ? starsForWin : starsForLoss;
     end.gotGold = outcome.won ? goldForWin : goldForLoss;
     if (outcome.roomType == static_cast<int>(BattleType::Daily)) end.gotGold += dailyModeBonus;
-    if (const auto* row = findRow(hub.tables().ActiveScore, &ActiveScoreConfig::subType, outcome.won ? "win" : "lose")) {
+    if (const auto* row =
+            findRow(hub.tables().ActiveScore, &ActiveScoreConfig::subType, outcome.won ? "win" : "lose")) {
         end.gotIntegral = hub.roll(row->minScore, std::max(row->minScore, row->maxScore));
     }
 

@@ -37,8 +37,8 @@ RenameResp rename(Hub& hub, Player& player, const RenameReq& request) {
 AchievementResp listRecords(Hub&, Player& player, const AchievementReq&) {
     const Career& career = player.career;
     AchievementResp reply;
-    for (const int count : {career.matches, player.detail.winCount, career.bestStreak, career.bestScore, career.toursWon,
-                            static_cast<int>(player.detail.cardIdList.size())}) {
+    for (const int count : {career.matches, player.detail.winCount, career.bestStreak, career.bestScore,
+                            career.toursWon, static_cast<int>(player.detail.cardIdList.size())}) {
         reply.achievementItems.push_back({static_cast<int>(reply.achievementItems.size()) + 1, count});
     }
     return reply;
@@ -53,7 +53,9 @@ BindUserResp bindAccount(Hub& hub, Player& player, const BindUserReq& request) {
     return {};
 }
 
-void noteTutorial(Hub&, Player& player, const NoviceGuidanceReq&) { player.detail.guidanceCheckpoints = true; }
+void noteTutorial(Hub&, Player& player, const NoviceGuidanceReq&) {
+    player.detail.guidanceCheckpoints = true;
+}
 
 }  // namespace
 

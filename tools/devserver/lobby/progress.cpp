@@ -55,7 +55,8 @@ Shown turnSeason(Hub& hub, Player& player) {
     if (season.seasonId == tables.SeasonTime.at(0).seasonId) return {};
     const auto* earned = findRow(tables.SeasonReward, &SeasonRewardConfig::segmentId, season.segment);
     const int first = tables.Segment.at(0).segment;
-    season = {.seasonId = tables.SeasonTime[0].seasonId, .initSegment = first, .cupRewardSegment = first, .segment = first};
+    season = {
+        .seasonId = tables.SeasonTime[0].seasonId, .initSegment = first, .cupRewardSegment = first, .segment = first};
     player.detail.seasonCupCount = 0;
     player.detail.cupCountRewardList.clear();
     return earned ? grant(hub, player, earned->rewards) : Shown{};

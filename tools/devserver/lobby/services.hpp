@@ -16,7 +16,8 @@ void serveProfile(Hub& hub);
 void serveGmCommands(Hub& hub);
 
 inline void serveLobby(Hub& hub) {
-    for (const auto serve : {serveCards, serveShop, serveClaims, serveAdverts, serveWheels, serveProfile, serveGmCommands}) {
+    for (const auto serve :
+         {serveCards, serveShop, serveClaims, serveAdverts, serveWheels, serveProfile, serveGmCommands}) {
         serve(hub);
     }
 }

@@ -59,7 +59,8 @@ PreOrderResp preOrder(Hub& hub, Player& player, const PreOrderReq& request) {
 
 Shown deliverProduct(Hub& hub, Player& player, const std::string& productId) {
     const Tables& tables = hub.tables();
-    if (const auto* row = findRow(tables.ShopItem, &ShopItemConfig::shopId, productId)) return deliverRow(hub, player, *row);
+    if (const auto* row = findRow(tables.ShopItem, &ShopItemConfig::shopId, productId))
+        return deliverRow(hub, player, *row);
     if (const auto* offer = findRow(tables.Activity, &ActivityConfig::productId, productId)) {
         auto& end = player.detail.monthCardEndTime;
         if (offer->id == monthCardId) end = std::max(end, hub.now()) + monthCardDays * millisPerDay;

@@ -32,7 +32,9 @@ std::string failureFrame(const BridgeMsg& request, int code, const char* type, s
     return writeRecord(FailureFrame{"err", request.replyAddress.value_or(""), *request.address, code, type, message});
 }
 
-std::string protocolError(const std::string& what) { return R"({"type":"err","message":")" + what + "\"}"; }
+std::string protocolError(const std::string& what) {
+    return R"({"type":"err","message":")" + what + "\"}";
+}
 
 std::string tokenOf(const BridgeMsg& frame) {
     return frame.headers && frame.headers->contains("token") ? frame.headers->at("token") : "";
@@ -100,10 +102,12 @@ void Bridge::serve(ConnectionId from, const BridgeMsg& frame) {
     const Cryption cipher(session->signKey);
     const std::string body = frame.body.value_or(BridgeBody{}).msg;
     const auto json = body.empty() ? std::optional(body) : cipher.ConductDecrypt(body);
-    const auto response = json ? hub_.request(*player, *frame.address, *json) : Refusal{400, "unreadable body"}.response();
+    const auto response =
+        json ? hub_.request(*player, *frame.address, *json) : Refusal{400, "unreadable body"}.response();
     if (!frame.replyAddress) return;
-    listener_.send(from, response ? messageFrame(*frame.replyAddress, cipher.ConductEncryption(writeRecord(*response)).value())
-                                  : failureFrame(frame, -1, "NO_HANDLERS", "No handlers for address " + *frame.address));
+    listener_.send(
+        from, response ? messageFrame(*frame.replyAddress, cipher.ConductEncryption(writeRecord(*response)).value())
+                       : failureFrame(frame, -1, "NO_HANDLERS", "No handlers for address " + *frame.address));
 }
 
 void Bridge::publish(const std::string& address, const std::string& json) {

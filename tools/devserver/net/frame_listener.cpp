@@ -81,7 +81,9 @@ FrameListener::FrameListener(int port) : inside_(std::make_unique<Inside>()) {
 
 FrameListener::~FrameListener() = default;
 
-int FrameListener::port() const { return inside_->acceptor.local_endpoint().port(); }
+int FrameListener::port() const {
+    return inside_->acceptor.local_endpoint().port();
+}
 
 void FrameListener::poll(const std::function<void(ConnectionId, const std::string&)>& onFrame) {
     inside_->acceptWaiting();
@@ -106,6 +108,8 @@ bool FrameListener::isOpen(ConnectionId connection) const {
     return found != inside_->connections.end() && !found->second.ended;
 }
 
-void FrameListener::closeAll() { inside_->connections.clear(); }
+void FrameListener::closeAll() {
+    inside_->connections.clear();
+}
 
 }  // namespace orb::dev

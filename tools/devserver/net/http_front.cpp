@@ -1,6 +1,7 @@
 #include "devserver/net/http_front.hpp"
 
 #include <future>
+#include <utility>
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -75,7 +76,9 @@ HttpFront::~HttpFront() {
     inside_->listener.join();
 }
 
-int HttpFront::port() const { return inside_->port; }
+int HttpFront::port() const {
+    return inside_->port;
+}
 
 void HttpFront::poll(const std::function<HttpAnswer(const HttpCall&)>& answer) {
     for (auto& waiting : inside_->takeWaiting(false)) waiting.answer.set_value(answer(waiting.call));

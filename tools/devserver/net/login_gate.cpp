@@ -35,7 +35,8 @@ HttpAnswer LoginGate::answer(const HttpCall& call) {
         return exchange<SDKLoginReq>(session->signKey, call.body,
                                      [&](const SDKLoginReq& request) { return platformLogin(*session, request); });
     }
-    return exchange<LoginReq>(session->signKey, call.body, [&](const LoginReq& request) { return login(*session, request); });
+    return exchange<LoginReq>(session->signKey, call.body,
+                              [&](const LoginReq& request) { return login(*session, request); });
 }
 
 // There is no platform to ask, so any account that comes with a token is vouched for.

@@ -42,7 +42,9 @@ int ageOf(const std::string& number, Millis now) {
     return std::max(0, static_cast<int>((today.year() - born.year()).count()) - birthdayToCome);
 }
 
-HttpAnswer refuse(RealNameCode code, const char* why) { return {200, writeRecord(CheckIDResp{code, std::nullopt, why})}; }
+HttpAnswer refuse(RealNameCode code, const char* why) {
+    return {200, writeRecord(CheckIDResp{code, std::nullopt, why})};
+}
 
 }  // namespace
 
@@ -56,10 +58,11 @@ std::optional<HttpAnswer> OutsideServices::answer(const HttpCall& call) {
 }
 
 HttpAnswer OutsideServices::version() const {
-    return {200, writeRecord(VersionJson{.Version = 1,
-                                         .CheckIds = scenario_ != RealName::Off,
-                                         .AppSecret = Cryption(keys_.handshakeKey).ConductEncryption(keys_.appSecret).value(),
-                                         .regionNames = {checkedRegion}})};
+    return {200, writeRecord(
+                     VersionJson{.Version = 1,
+                                 .CheckIds = scenario_ != RealName::Off,
+                                 .AppSecret = Cryption(keys_.handshakeKey).ConductEncryption(keys_.appSecret).value(),
+                                 .regionNames = {checkedRegion}})};
 }
 
 HttpAnswer OutsideServices::region() const {

@@ -17,7 +17,8 @@ public:
     static constexpr char geoPath[] = "/geo";
     static constexpr char realNamePath[] = "/realname/";
 
-    OutsideServices(Hub& hub, const Installation& keys, RealName scenario) : hub_(hub), keys_(keys), scenario_(scenario) {}
+    OutsideServices(Hub& hub, const Installation& keys, RealName scenario)
+        : hub_(hub), keys_(keys), scenario_(scenario) {}
 
     // Empty for a path that is none of theirs.
     std::optional<HttpAnswer> answer(const HttpCall& call);

@@ -33,7 +33,8 @@ const Session* Sessions::find(const std::string& token) const {
 }
 
 void Sessions::update(const Session& session) {
-    std::ranges::replace_if(sessions_, [&](const Session& old) { return old.token == session.token; }, session);
+    std::ranges::replace_if(
+        sessions_, [&](const Session& old) { return old.token == session.token; }, session);
     saveRecord(file_, sessions_);
 }
 
