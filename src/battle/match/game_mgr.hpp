@@ -1,0 +1,123 @@
+// The client's side of a match: the search, the match's channels, and the rule that every result is played exactly
+// once, in order and one at a time. The server decides everything; nothing here judges a move.
+#pragma once
+
+#include <set>
+
+#include "battle/board/ball_look.hpp"
+#include "framework/core/args.hpp"
+#include "framework/core/singleton_behaviour.hpp"
+#include "online/requests/battle_records.hpp"
+
+namespace orb {
+
+class GameMgr : public SingletonBehaviour<GameMgr> {
+public:
+    static inline FieldType fieldID = FieldType::ordinary;
+
+    bool isMatching() const { return isMatching_; }
+    bool isRobot() const { return match_.enemyInfo.isSyncTime; }
+    bool selfOffensive() const { return match_.selfOffensive; }
+    // While a result is played, whether it is the local player's.
+    bool selfRound() const { return match_.curRed == match_.selfOffensive; }
+    bool matchViewOpen() const;
+    // A result is being played or waits for its turn, or the match has not begun or is over.
+    bool busy() const;
+    BallColor drawnColor(BallColor color) const { return orb::drawnColor(color, selfOffensive()); }
+
+    // The search
+
+    void EnterMatchGame(int card, BattleType type);
+    void EnterMatchTourGame(int card, int tourType);
+    void MatchFail();
+    void QuitMatchGame();
+    void QuitTour() { isMatching_ = false; }
+    void RegisterReadyStatus();
+    void UnRegisterReadyStatus();
+
+    // The player's requests. Their results come back on the match's channels.
+
+    void sendExchangeBall(const Cell& cell1, const Cell& cell2);
+    void sendUseProp(int id, std::optional<std::vector<Cell>> cells = {});
+    // Starts the clock request, after the round tip if `isChange`.
+    void sendTimeReq(bool isChange);
+    void sendRoomBattle(int index);
+    void addCardEnergy();
+
+    // Results
+
+    void BattleRespCall(const BattleResp& resp, bool isContinueBattle);
+    void UsePropRespCall(const UsePropResp& resp, bool isContinueBattle);
+    // Hands the result to the screen if it is the next one, and asks for the missing ones if it is not.
+    void play(const BattleResp& resp);
+    void play(const UsePropResp& resp);
+
+    // Called by the overlay, the screen and the field rules when their part is done.
+
+    void initField();
+    void battleResult();
+    void realBattleEnd();
+    void checkSendTime();
+    void showResultView();
+
+protected:
+    void update() override { updateRoomBattleMsgs(); }
+
+private:
+    enum class Phase { None, Opening, Waiting, Playing, Over };
+
+    // What the result being played leaves to apply when its playback ends.
+    struct Outcome {
+        std::optional<BattleEnd> endData;
+        std::optional<RoundInfo> roundInfo;
+        std::vector<FieldCellInfo> fields;
+        std::optional<HighLightInfo> highInfo;
+        std::vector<Cell> boards;
+    };
+
+    // Replaced whole when a match is found, so that nothing is left of the one before.
+    struct Match {
+        Phase phase = Phase::None;
+        std::string roomId, battleUrl, skillUrl, timeUrl;
+        BattlePlayer selfInfo, enemyInfo;
+        bool selfOffensive = true;
+        bool curRed = true;
+        Outcome outcome;
+        std::vector<BattleMessage> msgs;  // the backlog, in order of index
+        bool fetching = false;            // the backlog waits for the server's list
+        bool reconnected = false;         // a request may have been lost with the connection
+        bool clockStarted = false;        // the server has answered a clock request in this turn
+        RoutineId clockRequest = RoutineId::None;
+    };
+
+    void sendMatchReq(const MatchReq& request);
+    void RegisterMatchUrl();
+    void onMatchFound(const MatchResultInfo& info);
+    void RegisterBattleUrl(const std::string& url);
+    void RegisterSkillUrl(const std::string& url);
+    void RegisterTimeUrl(const std::string& url);
+    template <class Push>
+    void subscribe(const std::string& channel, std::function<void(const Push&)> handler);
+    void unsubscribe(const std::string& channel);
+    void leaveMatch();
+
+    template <class Result>
+    void route(const Result& resp, int messageType, bool isContinueBattle);
+    bool admit(int index);
+    void setRobotData(Outcome outcome) { match_.outcome = std::move(outcome); }
+    void addToBacklog(BattleMessage message);
+    void updateRoomBattleMsgs();
+    void fetchBacklog(int index, int repeatsLeft);
+    void onBacklog(const BattleMessageResp& reply);
+    void ReconnectionHandler(const Args& args);
+    void resumeAfterReconnection();
+    Routine requestClock(bool isChange, bool showsTip);
+
+    bool isMatching_ = false;
+    BattleType battleType = BattleType::Normal;
+    std::set<std::string> channels_;
+    Match match_;
+    unsigned fetchSerial_ = 0;  // only the latest backlog request counts
+};
+
+}  // namespace orb
