@@ -12,6 +12,9 @@
 
 namespace orb {
 
+enum class TourBattleStatus { Waiting = 1, Started = 2, End = 3 };
+enum class BattleStatus { NoPlayer = 0, WaitingForPlayer = 1, Waiting = 2, Starting = 3, Started = 4, End = 5 };
+
 struct TourReq {
     ORB_FIELDS()
 };
@@ -53,7 +56,7 @@ struct TourBattlePlayer {
 
 struct TourBattleRoomSimple {
     std::string roomId;
-    int status = 0;
+    BattleStatus status{};
     int stage = 0;
     std::optional<TourBattlePlayer> player1;
     std::optional<TourBattlePlayer> player2;
@@ -65,10 +68,10 @@ struct TourBattleRoomSimple {
 struct TourBattleInfo {
     std::string roomId;
     int tourType = 0;
-    int status = 0;
+    TourBattleStatus status{};
     int stage = 0;
     int playerCount = 0;
-    std::vector<TourBattleRoomSimple> tourBattleRooms;
+    std::vector<TourBattleRoomSimple> tourBattleRooms;  // the opening matches first, the final last
     ORB_FIELDS(roomId, tourType, status, stage, playerCount, tourBattleRooms)
 };
 
