@@ -1,0 +1,50 @@
+#include "battle/effects/effect_helpers.hpp"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "battle/board/game_util.hpp"
+#include "battle/screen/game_core_view.hpp"
+#include "framework/visuals/skeleton_play.hpp"
+
+namespace orb {
+
+int boardSide() {
+    return GameCoreView::size;
+}
+
+float boardScale() {
+    return GameCoreView::scaleNum;
+}
+
+Vec2 cellPosition(CellCoordinate cell) {
+    return GameUtil::countBallPos(cell.x, cell.y, boardSide());
+}
+
+float pointingAngle(Vec2 from, Vec2 to, float offset) {
+    return offset + GameUtil::countRotation(from, to, 0);
+}
+
+BallColor drawnColor(BallColor color) {
+    return lookColor(color);
+}
+
+std::string colorClip(std::string_view prefix, BallColor color, ColorWords words, std::string_view suffix) {
+    static constexpr std::array english{"blue", "red", "green", "orange", "purple", "yellow"};
+    static constexpr std::array pinyin{"lan", "hong", "lv", "cheng", "zi", "huang"};
+    const auto index = static_cast<std::size_t>(color);
+    if (index >= english.size()) return {};
+    return fmt::format("{}{}{}", prefix, (words == ColorWords::English ? english : pinyin)[index], suffix);
+}
+
+void hold(SkeletonPlay& ani) {
+    ani.PlayOriginal();
+    ani.Stop();
+}
+
+void hold(SkeletonPlay& ani, std::string_view clip) {
+    ani.Change(clip);
+}
+
+}  // namespace orb
