@@ -2,7 +2,7 @@
 
 #include "battle/effects/effect_helpers.hpp"
 #include "engine/timing/tween.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 
@@ -39,7 +39,7 @@ void BoardEffect::update() {
 }
 
 SkeletonPlay& BoardEffect::addSkeleton(std::string name, std::string_view path) {
-    return spawnSkeleton(node(), std::move(name), path);
+    return SkeletonPlay::create(node(), std::move(name), path);
 }
 
 void BoardEffect::placeOn(CellCoordinate cell) {

@@ -4,7 +4,7 @@
 //     void RocketEffect::stageOver() {
 //         if (_state == State::Burst) return recoverEff();
 //         _state = State::Burst;
-//         ani->Play("bao", false);
+//         ani->Play("bao");
 //         countDown(burstTime);
 //     }
 #pragma once

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/board/board_defs.hpp"
+#include "battle/board/ball_data.hpp"
 #include "battle/effects/clear/arrow_effect.hpp"
 #include "battle/effects/clear/cell_marks.hpp"
 #include "battle/effects/clear/clear_effect.hpp"
@@ -13,15 +13,15 @@
 #include "battle/effects/clear/treasure_chest.hpp"
 #include "battle/effects/effect_helpers.hpp"
 #include "battle/match/game_mgr.hpp"
+#include "battle/screen/battle_places.hpp"
 #include "battle/screen/game_ball.hpp"
 #include "battle/screen/game_core_view.hpp"
 #include "framework/tables/table_manager.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 namespace {
 
-constexpr Vec2 boardSize{700, 700};
 constexpr Vec2 rocketPos{0, 250};
 // For a single chest, then the left and the right of a pair.
 constexpr std::array treasurePos{Vec2{0, 0}, Vec2{-190, 0}, Vec2{190, 0}};
@@ -48,7 +48,7 @@ HighlightEffect& highlight(GameBall& ball) {
 
 void ClearEffView::build() {
     node().ignoresInput = true;
-    mskContent = &node().addChild("mskContent", Vec2(0), boardSize);
+    mskContent = &node().addChild("mskContent", Vec2(0), BattlePlaces::boardSize);
     mskContent->clipsChildren = true;
     bladePool = pools_.add<BladeClearEffect>(*mskContent, "BladeClearEffect");
     graeenPool = pools_.add<GraeenClearEffect>(*mskContent, "GraeenClearEffect");
@@ -68,7 +68,7 @@ void ClearEffView::build() {
 
     treasurePool = pools_.add<TreasureChest>(node().addChild("chests"), "TreasureChest");
     hummerEff = &node().spawn<HummerEffect>("hummerEff");
-    extraMoveAni = &spawnSkeleton(node(), "extraMoveAni", "effect/Board/banner/extra_move_SkeletonData");
+    extraMoveAni = &SkeletonPlay::create(node(), "extraMoveAni", "effect/Board/banner/extra_move_SkeletonData");
     hideExtraMove();
 }
 
@@ -81,7 +81,7 @@ void ClearEffView::showClearEffect(int id, Vec2 pos) {
 }
 
 void ClearEffView::showAddScore(float x, float y) {
-    const bool selfRound = GameMgr::selfRound;
+    const bool selfRound = GameMgr::Instance()->selfRound();
     const Vec2 end = (selfRound ? bluePos : redPos)->worldPosition();
     addScorePool.take().setData(x, y, end.x, end.y, selfRound);
 }
@@ -129,7 +129,7 @@ std::vector<BurstData> ClearEffView::GenerateBurstData(int x, int y) {
 void ClearEffView::showArrowClearEffect(const SpecialDisappear& data, RemoveBallData& rdata) {
     ArrowEffect& arrow = arrowPool.take();
     arrow.setData(data);
-    rdata.waitTime = std::max(rdata.waitTime, arrow.aniTime());
+    rdata.waitAtLeast(arrow.aniTime());
 }
 
 void ClearEffView::showHummerEff(CellCoordinate cell) {
@@ -150,14 +150,15 @@ void ClearEffView::showWorldEffect(const SpecialDisappear& data, const std::vect
     const CellCoordinate dragged = (swapped ? cells[0] : data.specialCell).coordinate();
     const CellCoordinate start = (swapped ? cells[1] : data.specialCell).coordinate();
     for (const Cell& cell : data.specialDisappearCells) {
-        if (cell.coordinate() != dragged && cell.coordinate() != start) worldPool.take().setData(start.x, start.y, cell);
+        if (cell.coordinate() != dragged && cell.coordinate() != start)
+            worldPool.take().setData(start.x, start.y, cell);
     }
     startRoutine(clearWorldCells(data.specialDisappearCells));
 }
 
 Routine ClearEffView::clearWorldCells(std::vector<Cell> cells) {
     co_await seconds(WorldClearEffect::moveTime + WorldClearEffect::stayTime);
-    GameCoreView::Instance()->removeWorldEffBalls(cells);
+    GameCoreView::Instance()->replay().removeWorldEffBalls(cells);
 }
 
 void ClearEffView::showGarrenEffect(const SpecialDisappear& data, Vec2 pos) {

@@ -50,7 +50,6 @@ public:
     void showCowBoyClearEffect(const SpecialDisappear& data);
     void showTreasureClearEffect(const std::vector<CellCoordinate>& cells);
     void showBurstClearEffect(int posX, int posY);
-    // The arrow removes its cleared balls as it passes them, through `GameCoreView::removeRocketEffBall`.
     void showArrowClearEffect(const SpecialDisappear& data, RemoveBallData& rdata);
     void showHummerEff(CellCoordinate cell);
     void showRocketEffect(const SpecialDisappear& data);

@@ -5,21 +5,22 @@
 #include <fmt/format.h>
 
 #include "battle/board/game_util.hpp"
+#include "battle/match/game_mgr.hpp"
 #include "battle/screen/game_core_view.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 
 int boardSide() {
-    return GameCoreView::size;
+    return GameCoreView::size();
 }
 
 float boardScale() {
-    return GameCoreView::scaleNum;
+    return GameCoreView::scaleNum();
 }
 
 Vec2 cellPosition(CellCoordinate cell) {
-    return GameUtil::countBallPos(cell.x, cell.y, boardSide());
+    return GameUtil::countBallPos(cell, boardSide());
 }
 
 float pointingAngle(Vec2 from, Vec2 to, float offset) {
@@ -27,7 +28,7 @@ float pointingAngle(Vec2 from, Vec2 to, float offset) {
 }
 
 BallColor drawnColor(BallColor color) {
-    return lookColor(color);
+    return GameMgr::Instance()->drawnColor(color);
 }
 
 std::string colorClip(std::string_view prefix, BallColor color, ColorWords words, std::string_view suffix) {

@@ -11,7 +11,6 @@ namespace orb {
 
 class SkeletonPlay;
 
-// The battle screen's side and scale; those of the 7 by 7 board where there is no battle screen.
 int boardSide();
 float boardScale();
 Vec2 cellPosition(CellCoordinate cell);

@@ -1,8 +1,6 @@
 #include "battle/effects/game_field_mgr.hpp"
 
-#include <algorithm>
-
-#include "battle/board/board_defs.hpp"
+#include "battle/board/ball_data.hpp"
 #include "battle/effects/field/field_frames.hpp"
 #include "battle/effects/field/flash_frame.hpp"
 #include "battle/match/game_mgr.hpp"
@@ -29,11 +27,6 @@ float removalWait(FieldType field) {
     }
 }
 
-void startFirstTurn() {
-    GameMgr& match = *GameMgr::Instance();
-    match.startRoutine(match.sendTimeReq(true));
-}
-
 }  // namespace
 
 void GameFieldMgr::build() {
@@ -42,7 +35,9 @@ void GameFieldMgr::build() {
     dynamicPool = pools_.add<DynamicBorder>(bottomField, [this](Node& parent) -> DynamicBorder& {
         return parent.spawn<DynamicBorder>("DynamicBorder", bottomField, upField);
     });
-    highEnergyPool = pools_.add<HighEnergyFrame>(bottomField, "HighEnergyFrame");
+    highEnergyPool = pools_.add<HighEnergyFrame>(bottomField, [this](Node& parent) -> HighEnergyFrame& {
+        return parent.spawn<HighEnergyFrame>("HighEnergyFrame", upField);
+    });
     burstPool = pools_.add<BurstFrame>(upField, "BurstFrame");
 }
 
@@ -69,7 +64,7 @@ void GameFieldMgr::initField() {
     if (introduced && (!cells.empty() || _curHighInfo)) {
         startRoutine(introduce());
     } else {
-        startFirstTurn();
+        GameMgr::Instance()->sendTimeReq(true);
     }
 }
 
@@ -80,10 +75,10 @@ Routine GameFieldMgr::introduce() {
     } else if (GameMgr::fieldID == FieldType::flashFrame && !cells.empty()) {
         falshEff->setData(cells.front());
     } else if (GameMgr::fieldID == FieldType::highlightElement && _curHighInfo) {
-        GameCoreView::Instance()->initHighLightElement(*_curHighInfo);
+        GameCoreView::Instance()->board().initHighLightElement(*_curHighInfo);
     }
     co_await seconds(showPause);
-    startFirstTurn();
+    GameMgr::Instance()->sendTimeReq(true);
 }
 
 void GameFieldMgr::changeField(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>& highInfo) {
@@ -93,18 +88,18 @@ void GameFieldMgr::changeField(const std::vector<FieldCellInfo>& list, const std
         return;
     }
     if (field == FieldType::purpleSpecialCell && !list.empty()) {
-        GameCoreView::Instance()->addPurpleSpecialCell(list);
+        GameCoreView::Instance()->board().addPurpleSpecialCell(list);
         startRoutine(endBattleAfter(purplePause));
         return;
     }
     if (field == FieldType::orangeCowboy) {
-        GameCoreView::Instance()->addCowBoyCell(list);
+        GameCoreView::Instance()->board().addCowBoyCell(list);
     } else if (hasPooledFrames(field)) {
         addFrames(list);
     } else if (field == FieldType::highlightElement && highInfo) {
         const BallColor oldColor = _curHighInfo.value_or(*highInfo).highLightColor;
         _curHighInfo = highInfo;
-        GameCoreView::Instance()->changeHighLightElement(oldColor, *highInfo);
+        GameCoreView::Instance()->board().changeHighLightElement(oldColor, *highInfo);
     }
     GameMgr::Instance()->realBattleEnd();
 }
@@ -128,9 +123,9 @@ void GameFieldMgr::removeField(const std::vector<Cell>& frams, RemoveBallData& r
         FieldFrame* frame = frameOn(cell.coordinate());
         if (!frame) continue;
         frame->playEffect();
-        if (field == FieldType::dynamicBorder) GameCoreView::Instance()->changeExtraMoveByDynamic();
+        if (field == FieldType::dynamicBorder) GameCoreView::Instance()->replay().changeExtraMoveByDynamic();
     }
-    rdata.waitTime = std::max(rdata.waitTime, removalWait(field));
+    rdata.waitAtLeast(removalWait(field));
 }
 
 void GameFieldMgr::addFrames(const std::vector<FieldCellInfo>& list) {

@@ -24,7 +24,7 @@ public:
     void initHide();
     bool allRecovered() const;
 
-    // The introduction. It ends by starting `GameMgr::sendTimeReq(true)`.
+    // The introduction. It ends by calling `GameMgr::sendTimeReq(true)`.
     void initField();
     // The update after a result. It ends, at once or after its pause, with one call of `GameMgr::realBattleEnd`.
     void changeField(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>& highInfo);

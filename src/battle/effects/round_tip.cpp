@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 namespace {
@@ -46,7 +46,7 @@ float RoundTip::showFinalRound(bool selfRound) {
 
 float RoundTip::show(std::string_view clip, float duration) {
     setActive(true);
-    ani->Play(clip, false);
+    ani->Play(clip);
     countDown(duration);
     return duration;
 }

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
+#include "battle/board/ball_look.hpp"
 #include "battle/effects/effect_helpers.hpp"
 #include "battle/screen/game_core_view.hpp"
 #include "engine/timing/tween.hpp"
 #include "engine/ui/image.hpp"
-#include "framework/assets/atlas_manager.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/resources/atlas_manager.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 namespace {
@@ -41,8 +40,7 @@ void ArrowEffect::setData(const SpecialDisappear& data) {
     setActive(true);
     placeOn(from);
     scaleToBoard();
-    icon->sprite = AtlasManager::Instance()->GetBallSprite(
-        fmt::format("{0}_{1}", static_cast<int>(color), static_cast<int>(ball.specialEffects)));
+    icon->sprite = AtlasManager::Instance()->GetBallSprite(ballSpriteName(color, ball.specialEffects));
     icon->setNativeSize();
 
     exit_ = cellPosition(exit);
@@ -50,7 +48,7 @@ void ArrowEffect::setData(const SpecialDisappear& data) {
     ahead_ = data.specialDisappearCells;
     moveTime = cellTime * static_cast<float>(std::abs(exit.x - from.x) + std::abs(exit.y - from.y));
     trail_->node().rotation = pointingAngle(node().position, exit_, 360);
-    trail_->Play(colorClip("", color, ColorWords::English), false);
+    trail_->Play(colorClip("", color, ColorWords::English));
     _state = State::Wait;
     countDown(stayTime);
 }
@@ -58,7 +56,7 @@ void ArrowEffect::setData(const SpecialDisappear& data) {
 void ArrowEffect::stageOver() {
     if (_state == State::Move) {
         recoverEff();
-        for (const Cell& cell : std::exchange(ahead_, {})) GameCoreView::Instance()->removeRocketEffBall(cell);
+        for (const Cell& cell : std::exchange(ahead_, {})) GameCoreView::Instance()->replay().removePlainBall(cell);
         return;
     }
     _state = State::Move;
@@ -75,7 +73,7 @@ void ArrowEffect::removePassedBalls() {
     const Vec2 tip = node().position + heading_ * 50.f * boardScale();
     std::erase_if(ahead_, [&](const Cell& cell) {
         if (glm::dot(cellPosition(cell.coordinate()) - tip, heading_) > 0) return false;
-        GameCoreView::Instance()->removeRocketEffBall(cell);
+        GameCoreView::Instance()->replay().removePlainBall(cell);
         return true;
     });
 }

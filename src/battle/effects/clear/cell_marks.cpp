@@ -1,8 +1,8 @@
 #include "battle/effects/clear/cell_marks.hpp"
 
 #include "battle/effects/clear_eff_view.hpp"
-#include "framework/audio/audio_manager.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/resources/audio_manager.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 
@@ -37,7 +37,7 @@ void HummerEffect::setData(CellCoordinate cell) {
     setActive(true);
     placeOn(cell);
     ani->PlayOriginal();
-    AudioManager::Instance()->PlayEffect("hammer");
+    AudioManager::Instance()->PlayEffectAudio("hammer");
     countDown(aniTime, Until::BelowZero);
 }
 

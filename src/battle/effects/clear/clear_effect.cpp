@@ -5,7 +5,7 @@
 #include "battle/effects/effect_helpers.hpp"
 #include "engine/skeleton/skeleton.hpp"
 #include "framework/tables/rows.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 namespace {

@@ -1,12 +1,11 @@
 #include "battle/effects/clear/flyers.hpp"
 
-#include <fmt/format.h>
-
+#include "battle/board/ball_look.hpp"
 #include "battle/effects/effect_helpers.hpp"
 #include "engine/timing/tween.hpp"
 #include "engine/ui/image.hpp"
-#include "framework/assets/atlas_manager.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/resources/atlas_manager.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 namespace {
@@ -26,7 +25,7 @@ void AddScoreEff::build() {
 
 void AddScoreEff::setData(float startX, float startY, float endX, float endY, bool isBlue) {
     setActive(true);
-    ani->Play(colorClip("", sideColor(isBlue), ColorWords::English), false);
+    ani->Play(colorClip("", sideColor(isBlue), ColorWords::English));
     node().setWorldPosition({startX, startY});
     node().rotation = pointingAngle({startX, startY}, {endX, endY}, headFirst);
     tween::moveWorld(node(), {endX, endY}, moveTime);
@@ -46,8 +45,8 @@ void AddEnergyEff::setData(float startX, float startY, bool isBlue, float endX, 
     endPos = {endX, endY};
     node().setWorldPosition({startX, startY});
     node().rotation = 0;
-    curAni->Play(colorClip("xuli_", color_, ColorWords::Pinyin), false);
-    icon->sprite = AtlasManager::Instance()->GetBallSprite(fmt::format("{0}_0", static_cast<int>(color_)));
+    curAni->Play(colorClip("xuli_", color_, ColorWords::Pinyin));
+    icon->sprite = AtlasManager::Instance()->GetBallSprite(ballSpriteName(color_));
     icon->setActive(true);
     _state = State::Wait;
     countDown(stayTime);
@@ -63,7 +62,7 @@ void AddEnergyEff::stageOver() {
     icon->setActive(false);
     node().rotation = pointingAngle(node().worldPosition(), endPos, headFirst);
     tween::moveWorld(node(), endPos, aniTime);
-    curAni->Play(colorClip("tuowei_", color_, ColorWords::Pinyin), false);
+    curAni->Play(colorClip("tuowei_", color_, ColorWords::Pinyin));
     countDown(aniTime);
 }
 

@@ -3,7 +3,7 @@
 #include "battle/effects/effect_helpers.hpp"
 #include "battle/screen/game_core_view.hpp"
 #include "engine/timing/tween.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 
@@ -15,7 +15,7 @@ void RocketEffect::setData(const Cell& c, Vec2 endPos) {
     setActive(true);
     placeOn(c.coordinate());
     pointAt(endPos, 270);
-    ani->Play(colorClip("fei_", drawnColor(c.color), ColorWords::Pinyin), false);
+    ani->Play(colorClip("fei_", drawnColor(c.color), ColorWords::Pinyin));
     tween::move(node(), endPos, moveTime);
     _state = State::Move;
     countDown(moveTime);
@@ -25,7 +25,7 @@ void RocketEffect::stageOver() {
     if (_state == State::Burst) return recoverEff();
     _state = State::Burst;
     node().rotation = 0;
-    ani->Play("bao", false);
+    ani->Play("bao");
     countDown(burstTime);
 }
 
@@ -46,7 +46,7 @@ void RocketLine::setData(float startX, float startY, const Cell& c) {
 void RocketLine::stageOver() {
     if (_state == State::Move) {
         recoverEff();
-        GameCoreView::Instance()->removeRocketEffBall(info);
+        GameCoreView::Instance()->replay().removeRocketEffBall(info);
         return;
     }
     _state = State::Move;

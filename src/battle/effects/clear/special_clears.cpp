@@ -7,7 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/random.hpp"
 #include "engine/timing/tween.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 
@@ -21,12 +21,12 @@ void BladeClearEffect::setData(const Cell& c, std::vector<Cell> cells) {
     setActive(true);
     placeOn(c.coordinate());
     // The players' own colours never become blades.
-    ani->Play(c.color < BallColor::green ? "" : colorClip("", c.color, ColorWords::English), false);
+    ani->Play(c.color < BallColor::green ? "" : colorClip("", c.color, ColorWords::English));
     countDown(aniTime);
 }
 
 void BladeClearEffect::stageOver() {
-    GameCoreView::Instance()->removeBladeEffBalls(disCells, triger);
+    GameCoreView::Instance()->replay().removeBladeEffBalls(disCells, triger);
     recoverEff();
 }
 
@@ -43,13 +43,13 @@ void OrangeCowboy::setData(float startX, float startY, const Cell& end) {
 void OrangeCowboy::playEffect() {
     constexpr float oneCell = 100;
     setActive(true);
-    ani->Play(fmt::format("born_yinfu{}", engine().random().range(1, 3)), false);
+    ani->Play(fmt::format("born_yinfu{}", engine().random().range(1, 3)));
     tween::jump(node(), cellPosition(endPos.coordinate()), oneCell, aniTime);
     countDown(aniTime);
 }
 
 void OrangeCowboy::stageOver() {
-    GameCoreView::Instance()->removeBallByCowBoyEff(endPos);
+    GameCoreView::Instance()->replay().removeBallByCowBoyEff(endPos);
     recoverEff();
 }
 
@@ -61,13 +61,13 @@ void GraeenClearEffect::setData(SpecialDisappear data, Vec2 pos) {
     _data = std::move(data);
     setActive(true);
     node().position = pos;
-    ani->Play(colorClip("born_", drawnColor(_data.specialCell.color), ColorWords::English), false);
+    ani->Play(colorClip("born_", drawnColor(_data.specialCell.color), ColorWords::English));
     countDown(aniTime);
 }
 
 void GraeenClearEffect::stageOver() {
     recoverEff();
-    GameCoreView::Instance()->removeGarrenBalls(_data);
+    GameCoreView::Instance()->replay().removeGarrenBalls(_data);
 }
 
 void WorldClearEffect::build() {
@@ -79,7 +79,7 @@ void WorldClearEffect::setData(int x, int y, const Cell& c) {
     setActive(true);
     placeOn({x, y});
     pointAt(tar);
-    ani->Play("biaoji", false);
+    ani->Play("biaoji");
     tween::move(node(), tar, moveTime);
     _state = State::Start;
     countDown(moveTime);

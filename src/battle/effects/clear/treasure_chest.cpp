@@ -2,7 +2,7 @@
 
 #include "battle/effects/effect_helpers.hpp"
 #include "engine/timing/tween.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 
@@ -31,7 +31,7 @@ void TreasureChest::playEffect(Vec2 dest) {
 void TreasureChest::stageOver() {
     if (_state == State::End) return recoverEff();
     _state = State::End;
-    ani->Play("born", false);
+    ani->Play("born");
     txt->setActive(true);
     txt->PlayOriginal();
     countDown(aniTime);

@@ -1,7 +1,8 @@
 #include "battle/effects/field/field_frames.hpp"
 
 #include "battle/effects/clear_eff_view.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "battle/effects/effect_helpers.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 
@@ -31,22 +32,28 @@ void DynamicBorder::rest() {
 
 void DynamicBorder::playRemoval() {
     node().setParent(up_);
-    ani->Play("born_zi", false);
+    ani->Play("born_zi");
 }
 
 void HighEnergyFrame::build() {
     ani = &addSkeleton("ani", "effect/Board/field/high_energy_SkeletonData");
-    txt = &addSkeleton("txt", "effect/Board/field/high_energy_label_SkeletonData");
+    txt = &SkeletonPlay::create(up_, "HighEnergyLabel", "effect/Board/field/high_energy_label_SkeletonData");
 }
 
 void HighEnergyFrame::rest() {
     ani->PlayOriginal();
     txt->setActive(true);
+    txt->node().position = cellPosition(key());
+    txt->PlayOriginal();
+}
+
+void HighEnergyFrame::onRecover() {
+    txt->setActive(false);
 }
 
 void HighEnergyFrame::playRemoval() {
     txt->setActive(false);
-    ani->Play("born", false);
+    ani->Play("born");
 }
 
 void BurstFrame::build() {
@@ -60,7 +67,7 @@ void BurstFrame::rest() {
 }
 
 void BurstFrame::playRemoval() {
-    aniArrow->Play("born_jiantou", false);
+    aniArrow->Play("born_jiantou");
     ClearEffView::Instance()->showBurstClearEffect(key().x, key().y);
 }
 

@@ -44,18 +44,21 @@ private:
     SkeletonPlay* ani = nullptr;
 };
 
+// Lies beneath the balls, with its label above them.
 class HighEnergyFrame : public FieldFrame {
 public:
     static constexpr float aniTime = 0.5f;
 
-    HighEnergyFrame() : FieldFrame(aniTime) {}
+    explicit HighEnergyFrame(Node& upField) : FieldFrame(aniTime), up_(upField) {}
 
 protected:
     void build() override;
     void rest() override;
     void playRemoval() override;
+    void onRecover() override;
 
 private:
+    Node& up_;
     SkeletonPlay* ani = nullptr;
     SkeletonPlay* txt = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "engine/timing/tween.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/text/text_format.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 namespace {
@@ -32,7 +32,8 @@ void FlashFrame::changeData(const FieldCellInfo& cell) {
     const int oldScore = score;
     take(cell);
     restLabels();
-    tween::count(*scoreTxt, oldScore, score, countTime, [this](int shown) { scoreTxt->setText(groupThousands(shown)); });
+    tween::count(*scoreTxt, oldScore, score, countTime,
+                 [this](int shown) { scoreTxt->setText(groupThousands(shown)); });
 }
 
 void FlashFrame::playEffect() {
@@ -42,7 +43,7 @@ void FlashFrame::playEffect() {
     addTxt->node().position = labelPos;
     tween::moveY(addTxt->node(), labelPos.y + payoutRise, aniTime);
     scoreTxt->setActive(false);
-    ani->Play("born", false);
+    ani->Play("born");
     countDown(aniTime);
 }
 

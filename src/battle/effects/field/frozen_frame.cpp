@@ -1,7 +1,7 @@
 #include "battle/effects/field/frozen_frame.hpp"
 
 #include "battle/screen/game_ball.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 
@@ -15,7 +15,7 @@ void FrozenFrame::reset() {
 }
 
 void FrozenFrame::playEffect() {
-    ani->Play("born", false);
+    ani->Play("born");
     countDown(removeTime);
 }
 

@@ -1,7 +1,7 @@
 #include "battle/effects/field/highlight_element.hpp"
 
 #include "battle/effects/effect_helpers.hpp"
-#include "framework/visuals/skeleton_play.hpp"
+#include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
 
