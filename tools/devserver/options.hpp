@@ -3,7 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+
+#include "devserver/match/match_options.hpp"
 
 namespace orb::dev {
 
@@ -17,12 +18,6 @@ enum class RealName {
     Minor,      // known already, and under age
     Reject,     // every submission is refused
     Down,       // required, but the region lookup and the service fail
-};
-
-// Fixes what a match would otherwise draw by lot.
-struct MatchOptions {
-    std::optional<int> fieldRule;
-    std::optional<int> robotCard;
 };
 
 struct Options {

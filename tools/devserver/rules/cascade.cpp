@@ -86,7 +86,7 @@ void Cascade::clearLines(const Spots& struck, const Spots& swapped) {
         std::erase_if(places, [&](Spot spot) { return !contains(line.spots, spot) || board_[spot].frozen; });
         if (line.reward != SpecialEffect::ordinary && !places.empty()) {
             step_.specialCells.push_back({places[0].x, places[0].y, line.color, line.reward});
-            tally_.madeSpecial = true;
+            ++tally_.specialsMade;
         }
     }
     for (const Cell& ball : hit(spots, true)) step_.disappearCells.push_back(ball.coordinate());
@@ -126,7 +126,9 @@ std::vector<Cell> Cascade::hit(Spots spots, bool aimed) {
 void Cascade::collect(const Cell& ball) {
     tally_.energy += static_cast<int>(std::ranges::count(scoring_.energyColors, ball.color));
     tally_.bladesFired += ball.specialEffects == SpecialEffect::blade;
-    if (!ball.frozen) tally_.score += field_.worth(ball) * scoring_.columns[ball.x] * scoring_.rows[ball.y];
+    if (ball.frozen) return;
+    ++tally_.balls;
+    tally_.score += field_.worth(ball) * scoring_.columns[ball.x] * scoring_.rows[ball.y];
 }
 
 Spots Cascade::strayShots(std::size_t count, const Spots& besides) {

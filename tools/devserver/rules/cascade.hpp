@@ -20,8 +20,7 @@ struct Scoring {
 struct Tally {
     int score = 0;
     int energy = 0;
-    int bladesFired = 0;
-    bool madeSpecial = false;
+    int balls = 0, specialsMade = 0, bladesFired = 0;
     bool hitBorder = false;
 };
 

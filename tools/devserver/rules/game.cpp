@@ -44,11 +44,12 @@ Game::Game(const Setup& setup)
         bothColorsFeed_ |= rule.ruleId == RuleID::RBEnegry;
         bestRoundWins_ |= rule.ruleId == RuleID::highestTurn;
     }
-    for (const Seat seat : {0, 1}) {
+    for (const int seat : {0, 1}) {
         const Loadout& loadout = setup.loadouts[seat];
         players_[seat] = {.card = loadout.card,
                           .perks = {{{loadout.perks[0], true}, {loadout.perks[1], true}}},
-                          .energy = std::clamp(setup.startEnergy, 0, firstCardCost)};
+                          .energy = std::clamp(setup.startEnergy, 0, loadout.cardCost),
+.cardCost = loadout.cardCost};
     }
 }
 
@@ -79,17 +80,17 @@ BattleResp Game::passTurn() {
     return finishMove({});
 }
 
-BattleResp Game::concede(Seat loser) {
+BattleResp Game::concede(int loser) {
     winner_ = 1 - loser;
     return passTurn();
 }
 
 void Game::fillEnergy() {
-    for (Player& player : players_) player.energy = player.cardCost;
+    for (Duelist& player : players_) player.energy = player.cardCost;
 }
 
 bool Game::canUse(int skill) const {
-    const Player& player = players_[turn_];
+    const Duelist& player = players_[turn_];
     if (winner_) return false;
     if (isCard(skill)) return skill == player.card && player.energy >= player.cardCost;
     return isPerk(skill) &&
@@ -114,11 +115,13 @@ UsePropResp Game::useSkill(int id, const Spots& targets) {
 
 // A skill costs no action, so it never passes the turn: its result could not carry the end of the match.
 bool Game::cast(const Skill& skill, const Spots& targets, UsePropResp& result) {
-    Player& player = mover();
+    Duelist& player = mover();
     if (isCard(skill.id)) {
+        ++player.cardsUsed;
         player.energy = 0;
         player.cardCost += cardCostStep;
     } else {
+        ++player.perksUsed;
         std::ranges::find_if(player.perks, [&](const auto& slot) {
             return slot.fieldCard == skill.id && slot.canUsed;
         })->canUsed = false;
@@ -153,9 +156,11 @@ Cascade Game::startCascade(bool feedsEnergy) {
 }
 
 void Game::credit(const Tally& tally, bool specialsEarnMove) {
-    Player& player = mover();
+    Duelist& player = mover();
     player.score += tally.score;
     player.roundScore += tally.score;
+    player.ballsCleared += tally.balls;
+    player.specialsMade += tally.specialsMade;
     player.bestRound = std::max(player.bestRound, player.roundScore);
     player.energy = std::min(player.energy + tally.energy, player.cardCost);
 
@@ -163,7 +168,7 @@ void Game::credit(const Tally& tally, bool specialsEarnMove) {
     player.leftovers.spareBlades -= regrowing;
     player.leftovers.bladesDue += regrowing;
 
-    if (tally.hitBorder || (tally.madeSpecial && specialsEarnMove)) {
+    if (tally.hitBorder || (tally.specialsMade > 0 && specialsEarnMove)) {
         actionsLeft_ = std::min(actionsLeft_ + 1, actionsPerTurn);
     }
 }
@@ -174,7 +179,7 @@ std::vector<Cell> Game::regrowBlades() {
 
 // What follows the cascade happens in the order in which the client shows it.
 BattleResp Game::finishMove(BattleResp result) {
-    const Seat seat = turn_;
+    const int seat = turn_;
     const bool turnEnds = actionsLeft_ == 0;
     if (turnEnds) {
         for (const Spot spot : board_.ofColor(BallColor::world)) {
@@ -196,7 +201,7 @@ BattleResp Game::finishMove(BattleResp result) {
     if (turnEnds) nextTurn();
     result.round = roundInfo(seat);
     if (winner_) {
-        const auto outcome = [&](Seat of) {
+        const auto outcome = [&](int of) {
             return BattleEndPlayerInfo{.isWin = winner_ == of, .score = standing(of), .opponentScore = standing(1 - of)};
         };
         result.battleEnd = {outcome(0), outcome(1)};
@@ -223,8 +228,8 @@ void Game::nextTurn() {
     mover().roundScore = 0;
 }
 
-RoundInfo Game::roundInfo(Seat mover) const {
-    const Player& player = players_[mover];
+RoundInfo Game::roundInfo(int mover) const {
+    const Duelist& player = players_[mover];
     return {.score = player.score,
             .roundMaxScore = player.bestRound,
             .roundScore = player.roundScore,

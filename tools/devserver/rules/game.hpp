@@ -1,19 +1,18 @@
 // One match as pure rules: turns, scores, energy and the end, with a result record for every action. It knows no
-// players, clock or channels: every action is taken for whoever is on turn.
+// players, clock or channels: every action is taken for whoever is on turn. Seat 0 moves first and owns the
+// blue balls.
 #pragma once
 
 #include "devserver/rules/skills.hpp"
 
 namespace orb::rules {
 
-// Seat 0 moves first and owns the blue balls.
-using Seat = int;
-
 constexpr int actionsPerTurn = 2;
-constexpr int firstCardCost = 8, cardCostStep = 2;
+constexpr int cardCostStep = 3;  // What each use adds to a card's cost.
 
 struct Loadout {
     int card = 1;
+    int cardCost = 8;
     std::array<int, 2> perks{1001, 1002};
 };
 
@@ -27,11 +26,12 @@ struct Setup {
     std::vector<Cell> board;  // Balls to lay over the dealt ones.
 };
 
-struct Player {
+struct Duelist {
     int card = 0;
     std::array<FieldCardInfo, 2> perks;
     int score = 0, roundScore = 0, bestRound = 0;
-    int energy = 0, cardCost = firstCardCost;
+    int energy = 0, cardCost = 0;
+    int cardsUsed = 0, perksUsed = 0, ballsCleared = 0, specialsMade = 0;
     Leftovers leftovers;
 };
 
@@ -46,33 +46,33 @@ public:
     BattleResp move(const Spots& spots);
     UsePropResp useSkill(int id, const Spots& targets);
     BattleResp passTurn();
-    BattleResp concede(Seat loser);
+    BattleResp concede(int loser);
     void fillEnergy();
     // Lets a copy try an action without learning which balls will really fall.
     void reseed(std::uint64_t seed) { dice_ = Dice(seed); }
 
     const Board& board() const { return board_; }
     const Field& field() const { return field_; }
-    const Player& player(Seat seat) const { return players_[seat]; }
-    Seat turn() const { return turn_; }
+    const Duelist& player(int seat) const { return players_[seat]; }
+    int turn() const { return turn_; }
     int round() const { return round_; }
     int actionsLeft() const { return actionsLeft_; }
     bool canUse(int skill) const;
     // The score that decides the match.
-    int standing(Seat seat) const { return bestRoundWins_ ? players_[seat].bestRound : players_[seat].score; }
-    std::optional<Seat> winner() const { return winner_; }
+    int standing(int seat) const { return bestRoundWins_ ? players_[seat].bestRound : players_[seat].score; }
+    std::optional<int> winner() const { return winner_; }
 
-    static BallColor colorOf(Seat seat) { return seat == 0 ? BallColor::blue : BallColor::red; }
+    static BallColor colorOf(int seat) { return seat == 0 ? BallColor::blue : BallColor::red; }
 
 private:
-    Player& mover() { return players_[turn_]; }
+    Duelist& mover() { return players_[turn_]; }
     Cascade startCascade(bool feedsEnergy);
     bool cast(const Skill& skill, const Spots& targets, UsePropResp& result);
     void credit(const Tally& tally, bool specialsEarnMove);
     std::vector<Cell> regrowBlades();
     BattleResp finishMove(BattleResp result);
     void nextTurn();
-    RoundInfo roundInfo(Seat mover) const;
+    RoundInfo roundInfo(int mover) const;
     template <class Result>
     Result refuse(Result result, Refusal why) const;
 
@@ -83,11 +83,11 @@ private:
     bool bothColorsFeed_ = false, bestRoundWins_ = false;
     int rounds_;
 
-    std::array<Player, 2> players_;
-    Seat turn_ = 0;
+    std::array<Duelist, 2> players_;
+    int turn_ = 0;
     int round_ = 1;
     int actionsLeft_ = actionsPerTurn;
-    std::optional<Seat> winner_;
+    std::optional<int> winner_;
 };
 
 }  // namespace orb::rules

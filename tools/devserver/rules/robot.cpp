@@ -55,7 +55,7 @@ std::optional<Spots> bestTargets(const Game& game, int skill) {
 }
 
 std::optional<Action> Robot::choose(const Game& game) {
-    const Player& self = game.player(game.turn());
+    const Duelist& self = game.player(game.turn());
     std::vector<int> wishes{self.card};
     for (const FieldCardInfo& slot : self.perks) {
         if (eager_ || (game.round() > 1 && dice_.chance(perkChance))) wishes.push_back(slot.fieldCard);
