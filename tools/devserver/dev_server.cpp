@@ -4,6 +4,8 @@
 #include "devserver/core/tables.hpp"
 #include "devserver/lobby/accounts.hpp"
 #include "devserver/lobby/services.hpp"
+#include "devserver/match/battle_rules.hpp"
+#include "devserver/match/match_service.hpp"
 #include "devserver/net/bridge.hpp"
 #include "devserver/net/login_gate.hpp"
 #include "devserver/net/outside_services.hpp"
@@ -53,6 +55,7 @@ struct DevServer::Inside {
     Installation keys = Installation::open(options.dataDir, options.now);
     Tables tables = Tables::load(options.tablesDir);
     Hub hub{tables, options.dataDir, options.seed, options.now};
+    MatchService matches{hub, options.match};
     Sessions sessions{hub, options.dataDir};
     Bridge bridge{hub, sessions, options.tcpPort};
     LoginGate gate{sessions, keys.handshakeKey, std::bind_front(&Inside::login, this)};
@@ -67,6 +70,7 @@ struct DevServer::Inside {
         LoginResp reply = logIn(hub, request, platformUser);
         if (reply.status != 0) return reply;
         lastPlayer = hub.findPlayer(reply.playerId);
+        reply.rules = dailyRules(hub.now());
         reply.tcpServer = "127.0.0.1";
         reply.tcpPort = options.tcpPort;
         return reply;
@@ -107,6 +111,10 @@ const Options& DevServer::options() const {
 
 Hub& DevServer::hub() {
     return inside_->hub;
+}
+
+MatchService& DevServer::matches() {
+    return inside_->matches;
 }
 
 Player& DevServer::lastPlayer() {

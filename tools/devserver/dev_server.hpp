@@ -12,6 +12,7 @@
 namespace orb::dev {
 
 class Hub;
+class MatchService;
 
 class DevServer {
 public:
@@ -28,6 +29,7 @@ public:
 
     // The rest is for tests.
     Hub& hub();
+    MatchService& matches();
     // The player who logged in last; throws if nobody has. `commit` stores and pushes a change made to him.
     Player& lastPlayer();
     void commit(Player& player);

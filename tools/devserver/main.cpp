@@ -19,6 +19,24 @@ std::int64_t wallClock() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+void describeMatchOptions(CLI::App& app, MatchOptions& match) {
+    app.add_option("--match-seed", match.seed, "The same deal, falls and robot in every match");
+    app.add_option("--field-rule", match.fieldRule, "The field rule of every match")->check(CLI::Range(0, 11));
+    app.add_option("--battle-rules", match.battleRules, "Battle rules, in place of the mode's own")
+        ->take_all()
+        ->check(CLI::IsMember({5, 6, 16, 18}));
+    app.add_option("--player-first", match.playerFirst, "Whether the player moves first (true or false)");
+    app.add_option("--rounds", match.rounds, "Rounds in a match")->check(CLI::Range(1, 5))->capture_default_str();
+    app.add_option("--start-energy", match.startEnergy, "Card energy of both sides at the start");
+    app.add_option("--robot-wait", match.robotWait, "Milliseconds of searching before a robot steps in")
+        ->capture_default_str();
+    app.add_option("--robot-card", match.robotCard, "The card of every robot")->check(CLI::Range(1, 28));
+    app.add_option("--robot-perks", match.robotPerks, "One or two perks, which the robot uses at once")
+        ->take_all()
+        ->check(CLI::Range(1001, 1010));
+    app.add_flag("--live-robot", match.liveRobot, "Have robots pass for players");
+}
+
 void describeOptions(CLI::App& app, Options& options) {
     const std::map<std::string, RealName> scenarios{{"off", RealName::Off},         {"elsewhere", RealName::Elsewhere},
                                                     {"ask", RealName::Ask},         {"adult", RealName::Adult},
@@ -39,8 +57,7 @@ void describeOptions(CLI::App& app, Options& options) {
         ->check(CLI::IsMember(scenarios));
     app.add_flag("--test-buttons", options.testButtons, "Have the client show its GM and test buttons");
     app.add_option("--seed", options.seed, "Fixes every draw");
-    app.add_option("--field-rule", options.match.fieldRule, "The field rule of every match, by number");
-    app.add_option("--robot-card", options.match.robotCard, "The card of every robot")->check(CLI::Range(1, 28));
+    describeMatchOptions(app, options.match);
 }
 
 void serve(const Options& options) {

@@ -5,12 +5,11 @@
 namespace orb::dev {
 
 RuleItem battleRule(RuleID id) {
-    const std::string icon = "ui_rule_" + std::to_string(static_cast<int>(id));
     switch (id) {
-        case RuleID::columnMul: return {id, {3, 2, 1, 1, 1, 2, 3}, icon, "越靠两侧的列，得分倍数越高"};
-        case RuleID::horizonMul: return {id, {3, 2, 2, 1, 1, 1, 1}, icon, "越靠上方的行，得分倍数越高"};
-        case RuleID::RBEnegry: return {id, {}, icon, "红蓝两色星珠都能为你充能"};
-        case RuleID::highestTurn: return {id, {}, icon, "单回合得分最高的一方获胜"};
+        case RuleID::columnMul: return {id, {3, 2, 1, 1, 1, 2, 3}, "rule_column", "越靠两侧的列，得分倍数越高"};
+        case RuleID::horizonMul: return {id, {3, 2, 2, 1, 1, 1, 1}, "rule_row", "越靠上方的行，得分倍数越高"};
+        case RuleID::RBEnegry: return {id, {}, "rule_energy", "红蓝两色星珠都能为你充能"};
+        case RuleID::highestTurn: return {id, {}, "rule_highest", "单回合得分最高的一方获胜"};
     }
     return {id};
 }

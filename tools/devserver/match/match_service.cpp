@@ -43,15 +43,16 @@ void MatchService::serveRooms() {
         };
     };
     hub_.on<BattleReq>(TcpUrlConst::Battle, inRoom([](Room& room, int seat, const BattleReq& request) {
-        if (request.battleUrl != room.battleUrl(seat)) throw Refusal{404, "not this match"};
-        room.move(seat, spotsOf(request.changeCells));
-    }));
+                           if (request.battleUrl != room.battleUrl(seat)) throw Refusal{404, "not this match"};
+                           room.move(seat, spotsOf(request.changeCells));
+                       }));
     hub_.on<UsePropReq>(TcpUrlConst::UseProp, inRoom([](Room& room, int seat, const UsePropReq& request) {
-        room.useSkill(seat, request.propId, request.choseCells ? spotsOf(*request.choseCells) : rules::Spots{});
-    }));
+                            room.useSkill(seat, request.propId,
+                                          request.choseCells ? spotsOf(*request.choseCells) : rules::Spots{});
+                        }));
     hub_.on<TimeReq>(TcpUrlConst::RoundTime, inRoom([](Room& room, int seat, const TimeReq& request) {
-        room.askClock(seat, request.roundStart);
-    }));
+                         room.askClock(seat, request.roundStart);
+                     }));
     // By its name: a tournament may have opened the player's next room while this one is still on their screen.
     hub_.on<BattleMessageReq>(TcpUrlConst::BattleMessage, [this](Player& player, const BattleMessageReq& request) {
         const auto room = std::ranges::find(rooms_, request.roomId, &Room::id);

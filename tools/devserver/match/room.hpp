@@ -22,8 +22,8 @@ public:
     using OnProgress = std::function<void(const MatchProgress&)>;
 
     // In a tournament the players are called first, and one who does not answer loses unplayed.
-    Room(Hub& hub, std::array<Seat, 2> seats, std::vector<RuleItem> rules, const MatchOptions& options, bool callPlayers,
-         OnProgress onProgress);
+    Room(Hub& hub, std::array<Seat, 2> seats, std::vector<RuleItem> rules, const MatchOptions& options,
+         bool callPlayers, OnProgress onProgress);
 
     void poll();
 

@@ -38,9 +38,8 @@ Seat robotSeat(Hub& hub, const MatchOptions& options, const Player& rival, std::
     perks = dice.shuffled(std::move(perks));
     perks.insert(perks.begin(), options.robotPerks.begin(), options.robotPerks.end());
 
-    const MatchReq request{.card = options.robotCard.value_or(dice.oneOf(cards)),
-                           .fieldCard1 = perks.at(0),
-                           .fieldCard2 = perks.at(1)};
+    const MatchReq request{
+        .card = options.robotCard.value_or(dice.oneOf(cards)), .fieldCard1 = perks.at(0), .fieldCard2 = perks.at(1)};
     const SeasonInfo& rank = rival.detail.seasonInfo;
     return {nullptr,
             request,

@@ -36,8 +36,8 @@ Cascade::Steps Cascade::play(Swap swap) {
     Charge& second = charges_[1];
     first.origin = swap.to;
     if (isLineBall(first.ball) && isLineBall(second.ball)) {
-        first.ball.specialEffects = second.ball.specialEffects == SpecialEffect::vertical ? SpecialEffect::transverse
-                                                                                          : SpecialEffect::vertical;
+        first.ball.specialEffects =
+            second.ball.specialEffects == SpecialEffect::vertical ? SpecialEffect::transverse : SpecialEffect::vertical;
     }
     first.spread = second.ball.specialEffects == SpecialEffect::bomb;
     second.spread = first.ball.specialEffects == SpecialEffect::bomb;

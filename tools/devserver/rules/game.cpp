@@ -49,7 +49,7 @@ Game::Game(const Setup& setup)
         players_[seat] = {.card = loadout.card,
                           .perks = {{{loadout.perks[0], true}, {loadout.perks[1], true}}},
                           .energy = std::clamp(setup.startEnergy, 0, loadout.cardCost),
-.cardCost = loadout.cardCost};
+                          .cardCost = loadout.cardCost};
     }
 }
 
@@ -202,7 +202,8 @@ BattleResp Game::finishMove(BattleResp result) {
     result.round = roundInfo(seat);
     if (winner_) {
         const auto outcome = [&](int of) {
-            return BattleEndPlayerInfo{.isWin = winner_ == of, .score = standing(of), .opponentScore = standing(1 - of)};
+            return BattleEndPlayerInfo{
+                .isWin = winner_ == of, .score = standing(of), .opponentScore = standing(1 - of)};
         };
         result.battleEnd = {outcome(0), outcome(1)};
     }

@@ -57,7 +57,8 @@ bool exchange(Cast& cast) {
 }
 
 bool energyCell(Cast& cast) {
-    const Spots others = cast.board.where([&](const Cell& ball) { return isBare(ball) && ball.color != cast.ownColor; });
+    const Spots others =
+        cast.board.where([&](const Cell& ball) { return isBare(ball) && ball.color != cast.ownColor; });
     cast.paint(cast.dice.someOf(others, 5), cast.ownColor);
     return cast.settle();
 }
