@@ -16,6 +16,9 @@ public:
 
 protected:
     void awake() override;
+
+private:
+    bool reloading_ = false;
 };
 
 }  // namespace orb

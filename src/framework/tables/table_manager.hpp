@@ -38,6 +38,8 @@ public:
     static std::string GetTblClassName(std::string_view name);
 
 private:
+    friend Row<ItemConfig> findItem(std::string_view itemId);
+
     template <class T, class Id>
     static Row<typename T::Config> lookUp(const Id& id) {
         const auto table = find(T::className);
@@ -53,5 +55,8 @@ private:
 
     static std::map<std::string_view, std::shared_ptr<const TableBase>> allDics;
 };
+
+// The item table's row; a missing one is logged and gives null.
+Row<ItemConfig> findItem(std::string_view itemId);
 
 }  // namespace orb

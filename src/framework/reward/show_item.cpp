@@ -1,0 +1,39 @@
+#include "framework/reward/show_item.hpp"
+
+#include "framework/look/widgets.hpp"
+#include "framework/resources/atlas_manager.hpp"
+#include "framework/tables/table_manager.hpp"
+#include "framework/text/localization_manager.hpp"
+#include "framework/utils/utils.hpp"
+
+namespace orb {
+
+void ShowItem::build() {
+    node().position = position_;
+    node().size = Vec2(side_);
+    if (framed_) look::picture(node(), "Frame", "ui/slot", {}, Vec2(side_));
+    Icon = &look::icon(node(), "Icon", "", {}, side_ * (framed_ ? 0.8f : 1));
+    const float textSize = std::clamp(side_ * 0.24f, 18.f, 32.f);
+    CountLabel = &look::label(node(), "CountLabel", "", {0, -side_ / 2 + textSize * 0.7f},
+                              look::right(look::plain(textSize)), {side_ * 0.88f, textSize * 1.4f});
+}
+
+void ShowItem::BindItem(const std::string& id, int count, bool showOneCount) {
+    const auto item = findItem(id);
+    if (!item) {
+        Icon->sprite = nullptr;
+        CountLabel->setActive(false);
+        return;
+    }
+    const bool isCard = item->itemType == ItemType::Card;
+    Icon->sprite = AtlasManager::Instance()->GetSprite(isCard ? Utils::GetCardItemIcon(id) : item->iconName);
+    const bool isBonus = item->itemType == ItemType::Bonus;
+    CountLabel->setActive(isBonus || count != 1 || showOneCount);
+    if (!isBonus || id == "doublesession" || id == "activity") {
+        CountLabel->setText("X" + std::to_string(count));
+    } else if (id == "doubletime") {
+        CountLabel->setText(localized("item_doubleTime", {formatNumber(count / 60.0, "0.#")}));
+    }
+}
+
+}  // namespace orb
