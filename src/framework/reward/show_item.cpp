@@ -27,13 +27,16 @@ void ShowItem::BindItem(const std::string& id, int count, bool showOneCount) {
     }
     const bool isCard = item->itemType == ItemType::Card;
     Icon->sprite = AtlasManager::Instance()->GetSprite(isCard ? Utils::GetCardItemIcon(id) : item->iconName);
-    const bool isBonus = item->itemType == ItemType::Bonus;
-    CountLabel->setActive(isBonus || count != 1 || showOneCount);
-    if (!isBonus || id == "doublesession" || id == "activity") {
-        CountLabel->setText("X" + std::to_string(count));
-    } else if (id == "doubletime") {
-        CountLabel->setText(localized("item_doubleTime", {formatNumber(count / 60.0, "0.#")}));
+    CountLabel->setActive(item->itemType == ItemType::Bonus || count != 1 || showOneCount);
+    if (const auto amount = amountText(*item, count)) CountLabel->setText(*amount);
+}
+
+std::optional<std::string> amountText(const ItemConfig& item, int count) {
+    if (item.itemType != ItemType::Bonus || item.itemId == "doublesession" || item.itemId == "activity") {
+        return "X" + std::to_string(count);
     }
+    if (item.itemId == "doubletime") return localized("item_doubleTime", {formatNumber(count / 60.0, "0.#")});
+    return std::nullopt;
 }
 
 }  // namespace orb

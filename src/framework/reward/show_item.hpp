@@ -8,6 +8,7 @@ namespace orb {
 
 class Image;
 class Text;
+struct ItemConfig;
 
 class ShowItem : public Component {
 public:
@@ -30,5 +31,8 @@ private:
     float side_;
     bool framed_;
 };
+
+// "X3", or the minutes of a timed bonus. Empty for a bonus whose count has no known meaning.
+std::optional<std::string> amountText(const ItemConfig& item, int count);
 
 }  // namespace orb
