@@ -9,6 +9,7 @@
 #include "devserver/net/bridge.hpp"
 #include "devserver/net/login_gate.hpp"
 #include "devserver/net/outside_services.hpp"
+#include "devserver/tour/tour_service.hpp"
 
 namespace orb::dev {
 namespace {
@@ -56,6 +57,7 @@ struct DevServer::Inside {
     Tables tables = Tables::load(options.tablesDir);
     Hub hub{tables, options.dataDir, options.seed, options.now};
     MatchService matches{hub, options.match};
+    TourService tours{hub, matches};
     Sessions sessions{hub, options.dataDir};
     Bridge bridge{hub, sessions, options.tcpPort};
     LoginGate gate{sessions, keys.handshakeKey, std::bind_front(&Inside::login, this)};

@@ -215,5 +215,18 @@ TEST_F(Lobby, ABoundAccountLogsInToTheSamePlayer) {
     EXPECT_EQ(logIn(hub, {false, false, "mira", "secret"}, "").playerId, player.id);
 }
 
+TEST_F(Lobby, EveryCommandWithoutAReplyEndsInAPushOfTheRecord) {
+    using namespace GMUrlConst;
+    for (const char* address :
+         {AddMoney, AddActiveScore, AddAllCard, AddDoubleTime, AddStarCount, AddCupCount, NoviceGuidance}) {
+        pushed.clear();
+        hub.request(player, address, "{}");
+        EXPECT_EQ(pushed[GetDetailInfo + player.id], writeRecord(detail)) << address;
+    }
+    EXPECT_TRUE(detail.guidanceCheckpoints);
+    EXPECT_EQ(ask<AchievementResp>(GetDetailAchieve, AchievementReq{}).achievementItems.at(5).count, 28);
+    EXPECT_TRUE(refused(BuyCard, std::string("not a record")));
+}
+
 }  // namespace
 }  // namespace orb::dev

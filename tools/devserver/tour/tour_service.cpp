@@ -14,7 +14,10 @@ std::vector<TourItem> offers(const Hub& hub) {
         return std::vector{rewardOf(hub.tables(), "gold", gold), rewardOf(hub.tables(), itemId, 1)};
     };
     std::vector<TourItem> items{
-        {.playerCount = 4, .qualities = {1, 2}, .rules = {battleRule(RuleID::RBEnegry)}, .rewardItems = prize(450, "box_2")},
+        {.playerCount = 4,
+         .qualities = {1, 2},
+         .rules = {battleRule(RuleID::RBEnegry)},
+         .rewardItems = prize(450, "box_2")},
         {.playerCount = 8,
          .rules = {battleRule(RuleID::columnMul), battleRule(RuleID::horizonMul)},
          .rewardItems = prize(1200, "box_4")},

@@ -13,7 +13,9 @@ constexpr Millis robotRound = 3000;
 constexpr Millis broadcastGap = 2000;
 constexpr Millis keptAfterEnd = 10 * 60'000;
 
-std::optional<TourBattlePlayer>& slot(TourBattleRoomSimple& room, int side) { return side == 0 ? room.player1 : room.player2; }
+std::optional<TourBattlePlayer>& slot(TourBattleRoomSimple& room, int side) {
+    return side == 0 ? room.player1 : room.player2;
+}
 
 }  // namespace
 
@@ -132,7 +134,8 @@ void Tournament::advance(std::size_t match) {
 
 void Tournament::scoreRobotRound(std::size_t match) {
     const TourBattleRoomSimple& room = state_.tourBattleRooms[match];
-    MatchProgress progress{{room.player1->score + hub_.roll(6, 30), room.player2->score + hub_.roll(6, 30)}, room.round + 1, !room.red};
+    MatchProgress progress{
+        {room.player1->score + hub_.roll(6, 30), room.player2->score + hub_.roll(6, 30)}, room.round + 1, !room.red};
     if (progress.round >= matches_.options().rounds) progress.winner = progress.scores[0] > progress.scores[1] ? 0 : 1;
     pairings_[match].nextStep = hub_.now() + robotRound;
     show(match, progress);
