@@ -10,6 +10,8 @@
 
 namespace orb {
 
+class Node;
+
 class Object {
 public:
     Object() = default;
@@ -35,6 +37,7 @@ protected:
 private:
     template <class T>
     friend class Handle;
+    friend class Node;
 
     std::shared_ptr<const void> life_ = std::make_shared<char>();
 };

@@ -19,7 +19,9 @@ public:
 protected:
     void lateUpdate() override { arrange(); }
 
-    // The size that the children need, without the padding. A side left 0 is not the layout's to decide.
+    static constexpr float undecided = -1;
+
+    // The size that the children need, without the padding; `undecided` for a side that is not the layout's to say.
     virtual Vec2 measure(float width) const = 0;
     virtual void place(const Rect& inner) = 0;
 };

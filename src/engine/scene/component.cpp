@@ -1,0 +1,19 @@
+#include "engine/scene/component.hpp"
+
+#include "engine/guard.hpp"
+
+namespace orb {
+
+void Component::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    refreshRunning();
+}
+
+void Component::refreshRunning() {
+    const bool running = awoken_ && enabled_ && node_->activeInHierarchy();
+    if (running == running_) return;
+    running_ = running;
+    guarded("an enable handler", [&] { running ? onEnable() : onDisable(); });
+}
+
+}  // namespace orb
