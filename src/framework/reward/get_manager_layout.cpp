@@ -23,7 +23,7 @@ Node& hiddenLayer(Node& parent, std::string name) {
 // The dimmed screen, and the banner over the prize.
 Node& stage(Node& parent, std::string name) {
     Node& root = hiddenLayer(parent, std::move(name));
-    look::picture(root, "Dim", "ui/white", {}, screenSize).color = look::night.withAlpha(0.88f);
+    look::picture(root, "Dim", "ui/white", {}, screenSize).color = look::night.withAlpha(0.92f);
     Node& ribbon = look::picture(root, "Ribbon", "ui/ribbon", {0, 410}, {480, 96}).node();
     look::caption(ribbon, "Title", "get_title", {0, 8}, look::title(42), {320, 60});
     look::popUp(ribbon);

@@ -14,8 +14,8 @@ void ShowItem::build() {
     if (framed_) look::picture(node(), "Frame", "ui/slot", {}, Vec2(side_));
     Icon = &look::icon(node(), "Icon", "", {}, side_ * (framed_ ? 0.8f : 1));
     const float textSize = std::clamp(side_ * 0.24f, 18.f, 32.f);
-    CountLabel = &look::label(node(), "CountLabel", "", {0, -side_ / 2 + textSize * 0.7f},
-                              look::right(look::plain(textSize)), {side_ * 0.88f, textSize * 1.4f});
+    CountLabel = &look::label(node(), "CountLabel", "", {0, -side_ / 2 + textSize * 0.8f},
+                              look::right(look::plain(textSize)), {side_ * 0.84f, textSize * 1.4f});
 }
 
 void ShowItem::BindItem(const std::string& id, int count, bool showOneCount) {
