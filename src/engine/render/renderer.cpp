@@ -67,7 +67,7 @@ bool Renderer::prepare() {
     if (std::exchange(outputSize_, Vec2(width, height)) != Vec2(width, height)) stale_ = true;
 
     current_ ^= 1;
-    canvas_.paint(engine().scenes().stage(), fitScale(outputSize_), lists_[current_]);
+    canvas_.paint(engine().scenes().stage(), pixelsPerUnit().x, lists_[current_]);
     if (!canvas_.cache().uploads().empty() || lists_[0] != lists_[1]) stale_ = true;
     return stale_;
 }
@@ -80,7 +80,7 @@ void Renderer::submit() {
 
     SDL_SetRenderDrawColor(renderer_.get(), 6, 4, 18, 255);
     SDL_RenderClear(renderer_.get());
-    const Vec2 scale = Vec2(1, -1) * fitScale(outputSize_);
+    const Vec2 scale = Vec2(1, -1) * pixelsPerUnit();
     for (const auto& [index, triangles] : drawList().batches()) {
         positions_.clear();
         for (const Vertex& vertex : triangles) positions_.push_back(outputSize_ / 2.f + vertex.position * scale);

@@ -12,10 +12,17 @@ struct SDL_Window;
 
 namespace orb {
 
+// Pixels per layout unit when the screen is fitted into an area.
+inline float fitScale(Vec2 area) {
+    return std::min(area.x / screenWidth, area.y / screenHeight);
+}
+
 class Renderer {
 public:
     // Throws if nothing can draw on the window.
     Renderer(SDL_Window* window, bool waitsForDisplay);
+
+    bool letterboxed = true;  // or else stretched over the window
 
     // Gathers the scene's triangles; true if they differ from those last presented.
     bool prepare();
@@ -35,6 +42,7 @@ private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
     SDL_Texture* texture(int index);
+    Vec2 pixelsPerUnit() const { return letterboxed ? Vec2(fitScale(outputSize_)) : outputSize_ / screenSize; }
     void submit();
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
@@ -46,10 +54,5 @@ private:
     Vec2 outputSize_{0};
     bool stale_ = true;
 };
-
-// Pixels per layout unit when the screen is fitted into an area.
-inline float fitScale(Vec2 area) {
-    return std::min(area.x / screenWidth, area.y / screenHeight);
-}
 
 }  // namespace orb

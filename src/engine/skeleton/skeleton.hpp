@@ -34,6 +34,7 @@ public:
     std::string_view animation() const;
     float time() const { return time_; }
     float duration() const;
+    void seek(float seconds) { time_ = seconds; }
 
     bool showsAnything() const override { return loaded(); }
     void draw(Canvas& canvas) override;

@@ -78,7 +78,9 @@ private:
 void RawTCP::Link::start(const std::string& host, int port, int buffSize) {
     try {
         socket.open(host, port, buffSize, TIMEOUT_MILLISEC);
-        std::thread(&Link::connectThread, shared_from_this()).detach();
+        std::thread thread(&Link::connectThread, shared_from_this());
+        pthread_setname_np(thread.native_handle(), threadName);
+        thread.detach();
     } catch (const std::exception& failure) {
         OutputErr(failure);
     }
@@ -109,6 +111,7 @@ void RawTCP::Link::close() {
 }
 
 void RawTCP::Link::connectThread() {
+    pthread_setname_np(pthread_self(), threadName);  // in time for the two workers to inherit it
     if (establish()) {
         std::jthread reader, writer;
         try {

@@ -24,6 +24,9 @@ public:
     // A longer length prefix is taken for a broken stream.
     static constexpr std::size_t maxFrameSize = std::size_t{64} << 20;
 
+    // What the system lists the three threads as.
+    static constexpr const char* threadName = "orb-socket";
+
     // `host` is a numeric address. A connect that fails is reported only once `timeoutMillisec` has passed, which
     // spaces out the caller's attempts.
     RawTCP(const std::string& host, int port, int buffSize, int timeoutMillisec);

@@ -1,0 +1,21 @@
+// The whole game: the engine, the host and the two scenes. It starts with its first frame.
+#pragma once
+
+#include "app/settings.hpp"
+#include "engine/engine.hpp"
+
+namespace orb {
+
+class Client {
+public:
+    Client(Settings settings, EngineConfig config);
+
+    Engine& engine() { return engine_; }
+    const Settings& settings() const { return settings_; }
+
+private:
+    Settings settings_;
+    Engine engine_;
+};
+
+}  // namespace orb
