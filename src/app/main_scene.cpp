@@ -1,5 +1,6 @@
 #include "app/main_scene.hpp"
 
+#include "framework/views/tips_page.hpp"
 #include "framework/views/ui_manager.hpp"
 
 namespace orb {
@@ -9,7 +10,8 @@ void buildMainScene(Node& root, [[maybe_unused]] const Settings& settings) {
     // The lobby
 
     // The views that open over it
-    root.addChild("UIManager", Vec2(0), screenSize).add<UIManager>();
+    auto& ui = root.spawn<UIManager>("UIManager");
+    ui.addView<TipsPage>("ui_tips");
 
     // The battle, with its search and its result
 

@@ -54,8 +54,10 @@ protected:
         session.reset();
         std::istringstream errors(log.errors());
         for (std::string line; std::getline(errors, line);) {
-            for (const char* fault : {"Missing ", "Uncaught exception", "can not find key", "audio is not found", "DispatchEvent Error"}) {
-                if (line.starts_with(fault) && !(missingIsExpected && line.starts_with("Missing "))) ADD_FAILURE() << line;
+            for (const char* fault :
+                 {"Missing ", "Uncaught exception", "can not find key", "audio is not found", "DispatchEvent Error"}) {
+                if (line.starts_with(fault) && !(missingIsExpected && line.starts_with("Missing ")))
+                    ADD_FAILURE() << line;
             }
         }
     }

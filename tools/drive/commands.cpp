@@ -40,9 +40,10 @@ private:
 
 Key keyNamed(std::string name) {
     static const std::map<std::string, Key> keys = {
-        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right},
-        {"home", Key::Home},           {"end", Key::End},       {"enter", Key::Enter}, {"return", Key::Enter},
-        {"tab", Key::Tab},             {"escape", Key::Escape}};
+        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},
+        {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End},
+        {"enter", Key::Enter},         {"return", Key::Enter},  {"tab", Key::Tab},
+        {"escape", Key::Escape}};
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
     if (!keys.contains(name)) throw DriveError("there is no key " + name);
     return keys.at(name);
@@ -55,7 +56,9 @@ void listNodes(const Node& parent, const std::string& prefix, Json& nodes) {
         const Rect rect = node->worldRect();
         const Text* label = node->get<Text>();
         nodes.push_back({{"path", prefix + node->name()},
-                         {"rect", {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size().x), std::lround(rect.size().y)}},
+                         {"rect",
+                          {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size().x),
+                           std::lround(rect.size().y)}},
                          {"text", label ? label->text() : ""}});
         listNodes(*node, prefix + node->name() + "/", nodes);
     }

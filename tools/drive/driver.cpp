@@ -51,11 +51,13 @@ void Driver::untilTrue(std::string_view what, const std::function<bool()>& condi
 }
 
 void Driver::until(std::string_view name, double atMost) {
-    untilTrue(name, [&] { return visible(name); }, atMost);
+    untilTrue(
+        name, [&] { return visible(name); }, atMost);
 }
 
 void Driver::untilGone(std::string_view name, double atMost) {
-    untilTrue(fmt::format("{} to go", name), [&] { return !visible(name); }, atMost);
+    untilTrue(
+        fmt::format("{} to go", name), [&] { return !visible(name); }, atMost);
 }
 
 Node* Driver::find(std::string_view name) const {

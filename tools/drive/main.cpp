@@ -30,7 +30,8 @@ int main(int argc, char** argv) try {
     CLI::App app("Runs the client with no display, by one command a line");
     app.add_option("--settings", options.settingsFile, "The settings file; without one a stand-in server is started");
     app.add_option("--data-dir", options.dataDir, "Where stored settings and the log go; default: a temporary folder");
-    const auto* speed = app.add_option("--speed", options.speed, "Times real time at the most; default: 1 against another server, else no limit")
+    const auto* speed = app.add_option("--speed", options.speed,
+                                       "Times real time at the most; default: 1 against another server, else no limit")
                             ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     if (!options.settingsFile.empty() && speed->empty()) options.speed = 1;
