@@ -5,10 +5,10 @@
 #include <fmt/core.h>
 
 #include "battle/effects/effect_helpers.hpp"
-#include "framework/utils/utils.hpp"
 #include "engine/timing/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/resources/atlas_manager.hpp"
+#include "framework/utils/utils.hpp"
 #include "framework/visual/skeleton_play.hpp"
 
 namespace orb {

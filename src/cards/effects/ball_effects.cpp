@@ -1,7 +1,7 @@
 #include "cards/effects/ball_effects.hpp"
 
-#include "battle/screen/game_ball.hpp"
 #include "battle/effects/effect_helpers.hpp"
+#include "battle/screen/game_ball.hpp"
 #include "engine/timing/tween.hpp"
 #include "framework/visual/skeleton_play.hpp"
 

@@ -102,7 +102,8 @@ void CardEffView::after(float seconds, void (CardEffView::*step)()) {
 }
 
 void CardEffView::stopAniAfter(float seconds) {
-    callAfter(seconds, [this] { stopAni(); }, stopAniCall);
+    callAfter(
+        seconds, [this] { stopAni(); }, stopAniCall);
 }
 
 }  // namespace orb

@@ -1,8 +1,8 @@
 // The entries of the cards that move balls or make new ones.
 #include <algorithm>
 
-#include "battle/screen/game_ball.hpp"
 #include "battle/effects/effect_helpers.hpp"
+#include "battle/screen/game_ball.hpp"
 #include "cards/data/card_id.hpp"
 #include "cards/effects/card_eff_view.hpp"
 #include "cards/effects/card_effect_stock.hpp"
@@ -88,7 +88,8 @@ void CardEffView::showStrength() {
 void CardEffView::showGarren(const Balls& pBalls) {
     announce(CardId::Garren);
     for (const GameBall* ball : pBalls) {
-        stock_->getGarrenEff().setData(stock_->garrenPos.worldPosition(), ball->node().worldPosition(), ball->gridType());
+        stock_->getGarrenEff().setData(stock_->garrenPos.worldPosition(), ball->node().worldPosition(),
+                                       ball->gridType());
     }
     after(GarrenEffect::hideTime, &CardEffView::hideAni);
 }
@@ -126,7 +127,8 @@ void CardEffView::showWorld(const Changes& cells) {
     const int count = static_cast<int>(std::min(cells.size(), anchors.size()));
     showWorldUp(std::max(count, 1));
     playSound("card-28");
-    for (int i = 0; i < count; ++i) stock_->getWorldEffect().setData(i, anchors[i]->worldPosition(), cells[i].changeCell);
+    for (int i = 0; i < count; ++i)
+        stock_->getWorldEffect().setData(i, anchors[i]->worldPosition(), cells[i].changeCell);
     after(WorldEffect::hideTime, &CardEffView::hideAni);
 }
 

@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <set>
 
+#include "battle/effects/effect_helpers.hpp"
 #include "battle/match/game_mgr.hpp"
 #include "battle/screen/game_ball.hpp"
-#include "battle/effects/effect_helpers.hpp"
 #include "cards/data/card_id.hpp"
 #include "cards/effects/card_eff_view.hpp"
 #include "cards/effects/card_effect_stock.hpp"
@@ -24,7 +24,8 @@ float CardEffView::showJudge(const std::vector<JudgementData>& judges) {
         for (const Vec2 cell : run.GetEffPos(boardSide())) {
             const Node& anchor = count % 2 == 0 ? stock_->judgeLeftPos : stock_->judgeRightPos;
             swords.emplace_back(&stock_->getJudgementEffect())->setSwordPos(anchor.worldPosition(), cell, count++);
-            for (const auto dir : {row ? Effect::Beam::Right : Effect::Beam::Up, row ? Effect::Beam::Left : Effect::Beam::Down}) {
+            for (const auto dir :
+                 {row ? Effect::Beam::Right : Effect::Beam::Up, row ? Effect::Beam::Left : Effect::Beam::Down}) {
                 stock_->judgeLights.emplace_back(&stock_->getJudgementEffect())->setLightPos(cell, dir);
             }
         }
@@ -131,7 +132,8 @@ void CardEffView::showChaliceEff(const Balls& balls) {
     std::set<int> columns;
     for (GameBall* ball : balls) {
         ball->playChaliceAni();
-        if (columns.insert(ball->x()).second) stock_->GetChaliceLine().setData(ball->x(), boardSide(), ball->nextColor());
+        if (columns.insert(ball->x()).second)
+            stock_->GetChaliceLine().setData(ball->x(), boardSide(), ball->nextColor());
     }
 }
 

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "battle/board/ball_look.hpp"
+#include "battle/effects/effect_helpers.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/resources/atlas_manager.hpp"
-#include "battle/effects/effect_helpers.hpp"
 #include "framework/visual/skeleton_play.hpp"
 
 namespace orb {

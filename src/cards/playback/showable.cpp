@@ -12,7 +12,9 @@ namespace {
 struct Sieve {
     std::size_t dropped = 0;
 
-    static bool fits(int x, int y) { return x >= 0 && x < GlobalDef::COLUM_COUNT && y >= 0 && y < GlobalDef::ROW_COUNT; }
+    static bool fits(int x, int y) {
+        return x >= 0 && x < GlobalDef::COLUM_COUNT && y >= 0 && y < GlobalDef::ROW_COUNT;
+    }
     static bool fits(const Cell& cell) { return fits(cell.x, cell.y); }
     static bool fits(const SourceCellAndChangeCellAfterUseProp& c) { return fits(c.sourceCell) && fits(c.changeCell); }
     static bool fits(const mapMove& move) { return fits(move.srcX, move.srcY) && fits(move.dstX, move.dstY); }
@@ -53,7 +55,8 @@ void keepShowable(UsePropResp& result) {
     if (auto& fool = result.theFool) sieve.sift(fool->greedySnake, fool->colorEqualCells);
     if (auto& judgement = result.Judgement) sieve.sift(judgement->xEqualsList, judgement->yEqualsList);
     if (auto& wheel = result.theWheelOfFortune) sieve.sift(wheel->firstWheels, wheel->secondWheels, wheel->thirdWheels);
-    if (sieve.dropped > 0) Log::error("Card playback: {} entries of the result of {} cannot be shown", sieve.dropped, result.propId);
+    if (sieve.dropped > 0)
+        Log::error("Card playback: {} entries of the result of {} cannot be shown", sieve.dropped, result.propId);
 }
 
 }  // namespace orb
