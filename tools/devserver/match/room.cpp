@@ -34,7 +34,8 @@ rules::Setup setupFor(const std::array<Seat, 2>& seats, const std::vector<RuleIt
 
 // Robots grow sharper with the rank they are met at.
 int sharpnessFor(const std::array<Seat, 2>& seats) {
-    return std::min(10 + std::min(seats[0].shown.cup, seats[1].shown.cup) / 25, 75);
+    const int cups = std::min(seats[0].shown.cup, seats[1].shown.cup);
+    return std::min(rules::Robot::leastSharp + cups / 25, rules::Robot::mostSharp);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace orb::rules {
 namespace {
 
-constexpr std::size_t rocketShots = 10, cowboyShots = 3, garrenShots = 3, worldShots = 6;
+constexpr std::size_t rocketShots = 10, cowboyShots = 3, garrenShots = 3, worldShots = 5;
 
 bool isLineBall(const Cell& ball) {
     return ball.specialEffects == SpecialEffect::vertical || ball.specialEffects == SpecialEffect::transverse;

@@ -105,7 +105,7 @@ bool garren(Cast& cast) {
 }
 
 bool blade(Cast& cast) {
-    cast.result.theBlade = {.generateBlades = plant(cast.board, cast.dice, SpecialEffect::blade, 3)};
+    cast.result.theBlade = {.generateBlades = plant(cast.board, cast.dice, SpecialEffect::blade, 4)};
     cast.leftovers.spareBlades += 2;
     return !cast.result.theBlade->generateBlades.empty();
 }

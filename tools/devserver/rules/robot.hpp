@@ -17,8 +17,10 @@ std::optional<Spots> bestTargets(const Game& game, int skill);
 
 class Robot {
 public:
+    static constexpr int leastSharp = 5, mostSharp = 75;
+
     // `sharpness` is the percentage of its moves for which it looks for the best; the others are any legal move.
-    explicit Robot(std::uint64_t seed, int sharpness = 20) : dice_(seed), sharpness_(sharpness) {}
+    explicit Robot(std::uint64_t seed, int sharpness = leastSharp) : dice_(seed), sharpness_(sharpness) {}
 
     // Makes it use a perk as soon as it can, instead of keeping it for some later round.
     void setEager(bool eager) { eager_ = eager; }
