@@ -204,7 +204,9 @@ TEST_F(Matches, AReturningClientGetsWhatItMissedAndItsTime) {
     meetRobot();
     playTurn();
     const int robotsLast = room().log().entries().back().message.index;
-    const auto thinks = [](const BattleMessage& m) { return readRecord<BattleResp>(m.message)->thinkTimeInfo.has_value(); };
+    const auto thinks = [](const BattleMessage& m) {
+        return readRecord<BattleResp>(m.message)->thinkTimeInfo.has_value();
+    };
     EXPECT_TRUE(thinks(fetch(robotsLast).messages->at(0)));
 
     send(player, TcpUrlConst::UseProp, UsePropReq{1001});

@@ -108,7 +108,7 @@ TEST(Refusal, OfAMoveChangesNothingAndNamesOnlyARealSwap) {
         Spots spots;
         std::size_t named;
     } cases[] = {
-        {"no line", {{4, 4}, {4, 5}}, 2},       {"world ball and frozen ball", {{5, 0}, {6, 0}}, 2},
+        {"no line", {{4, 4}, {4, 5}}, 2},        {"world ball and frozen ball", {{5, 0}, {6, 0}}, 2},
         {"not neighbours", {{2, 4}, {2, 6}}, 0}, {"off the board", {{0, 6}, {-1, 6}}, 0},
         {"one cell twice", {{2, 6}, {2, 6}}, 0}, {"one cell", {{2, 6}}, 0},
     };
@@ -243,7 +243,7 @@ TEST(Rounds, ATieGoesToDrawRoundsButNotForEver) {
 
 TEST(FieldRule, EachFramePaysWhenItsBallIsHit) {
     const auto hammerFrame = [](FieldType field, int idleTurns = 0) {
-        Game game({.seed = 1, .field = field, .board = lineOfThree(BallColor::red).board});
+        Game game({.seed = 3, .field = field, .board = lineOfThree(BallColor::red).board});
         for (int turn = 0; turn < idleTurns; ++turn) game.passTurn();
         const Cell framed = game.field().frames(game.board()).at(0).cell;
         const UsePropResp result = game.useSkill(1002, {framed.coordinate()});
@@ -251,6 +251,7 @@ TEST(FieldRule, EachFramePaysWhenItsBallIsHit) {
         return result;
     };
     const UsePropResp flash = hammerFrame(FieldType::flashFrame, 2);
+    ASSERT_THAT(flash.battleSteps, SizeIs(1));
     EXPECT_EQ(flash.round->score, 1 + 12);
     EXPECT_EQ(flash.fieldCellInfoList.at(0).extraParam, 6);
     EXPECT_EQ(hammerFrame(FieldType::highEnergyFrame).round->cardEnergy, 3);
@@ -263,7 +264,7 @@ TEST(FieldRule, EachOfItsBallsIsWorthWhatItShowsOrClearsWhatItShould) {
         Cell ball;
         int score;
     } cases[] = {
-        {"leaf", {3, 0, BallColor::green, ordinary, false, false, FieldEffects::greenLeaf, 3}, 3},
+        {"leaf", {2, 0, BallColor::green, ordinary, false, false, FieldEffects::greenLeaf, 3}, 3},
         {"box", {3, 0, BallColor::box}, 8},
         {"frozen", {.x = 3, .color = BallColor::red, .frozen = true}, 3},
         {"cowboy", {3, 0, BallColor::red, cowboy}, 4},

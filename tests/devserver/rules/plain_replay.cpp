@@ -156,7 +156,8 @@ void PlainReplay::fire(const SpecialDisappear& fired) {
     }
     if (self.color == BallColor::box) return;
     for (const Cell& cell : fired.specialDisappearCells) {
-        const bool bothGarren = self.specialEffects == SpecialEffect::garren && cell.specialEffects == self.specialEffects;
+        const bool bothGarren =
+            self.specialEffects == SpecialEffect::garren && cell.specialEffects == self.specialEffects;
         if (isWorld ? !cell.frozen : bothGarren || !special(cell)) remove(cell.x, cell.y);
     }
 }
@@ -251,7 +252,8 @@ void PlainReplay::pushByMoon(const Changes& changes) {
     std::ranges::sort(pushes, std::greater{}, [](const auto& push) { return push.sourceCell.x; });
     for (const int hop : {3, 2, 2}) {
         for (auto& [at, destination] : pushes) {
-            for (const int end = std::min(at.x + hop, destination.x); at.x < end; ++at.x) exchange(at, {at.x + 1, at.y});
+            for (const int end = std::min(at.x + hop, destination.x); at.x < end; ++at.x)
+                exchange(at, {at.x + 1, at.y});
         }
     }
 }

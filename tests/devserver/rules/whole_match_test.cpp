@@ -69,7 +69,8 @@ TEST_P(UnderField, EverySkillIsUsedAndEveryResultReplaysToItsBoard) {
                                  .field = static_cast<FieldType>(GetParam()),
                                  .loadouts = {loadout(n), loadout(n * 5 + n / lastCard + 24)},
                                  .startEnergy = n % 2 * 6};
-        SCOPED_TRACE(fmt::format("seed {}, cards {} and {}", setup.seed, setup.loadouts[0].card, setup.loadouts[1].card));
+        SCOPED_TRACE(
+            fmt::format("seed {}, cards {} and {}", setup.seed, setup.loadouts[0].card, setup.loadouts[1].card));
         EXPECT_NO_THROW(checkMatch(setup, used));
     }
     EXPECT_EQ(std::ssize(used), lastCard + perkCount);
