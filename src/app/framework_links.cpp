@@ -18,7 +18,7 @@ void SdkHostLink::UIEvent(const std::string& window, const std::string& button) 
 }
 
 void SdkHostLink::PlayFeedAd(Callback<> before, Callback<> after) {
-    SDKManager::Instance()->PlayFeedAd(*this, before, after);
+    SDKManager::Instance()->PlayFeedAd(before, std::move(after));
 }
 
 void SdkHostLink::CloseFeedAd() {

@@ -22,14 +22,15 @@ std::size_t appendToBody(char* data, std::size_t, std::size_t count, void* targe
     return count;
 }
 
-bool isLoopback(const std::string& url) {
+// Empty unless the address is complete: the library would guess at the rest of "api/open".
+std::string hostOf(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
     char* host = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return false;
-    const std::string name = host;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return {};
+    std::string name = host;
     curl_free(host);
-    return name == "127.0.0.1" || name == "localhost" || name == "[::1]";
+    return name;
 }
 
 // A value comes from outside (the session token does), and must not be able to add headers of its own.
@@ -78,6 +79,8 @@ struct WebRequest::Transfer {
 };
 
 void WebRequest::Transfer::start(const WebCall& call, const std::filesystem::path& trustedRoots) {
+    const std::string host = hostOf(call.url);
+    if (host.empty()) return fail("Not a web address");
     if (std::any_of(call.headers.begin(), call.headers.end(), breaksLine)) return fail("A header holds a line break");
 
     easy = curl_easy_init();
@@ -88,7 +91,7 @@ void WebRequest::Transfer::start(const WebCall& call, const std::filesystem::pat
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     if (!trustedRoots.empty()) set(CURLOPT_CAINFO, trustedRoots.c_str());
     // The machine's proxy cannot reach a server on this machine.
-    if (isLoopback(call.url)) set(CURLOPT_PROXY, "");
+    if (host == "127.0.0.1" || host == "localhost" || host == "[::1]") set(CURLOPT_PROXY, "");
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::clamp(call.timeoutSeconds, 0.001f, longestTimeout) * 1000 + 0.5f));
     set(CURLOPT_NOSIGNAL, 1L);
     // Otherwise cancelling a request waits for its name lookup.

@@ -38,7 +38,7 @@ public:
 
     // Calls back only once the video has been watched to its end; a refusal or a failure is shown as a tip.
     void PlayVideoAd(AdType adType, const Object& owner, std::function<void()> callback);
-    void PlayFeedAd(const Object& owner, const std::function<void()>& before, std::function<void()> after);
+    void PlayFeedAd(const Callback<>& before, Callback<> after);
     void CloseFeedAd();
     void CloseBannerAd() const;
 

@@ -53,6 +53,7 @@ TEST(Web, TellsHttpErrorsFromNetworkErrorsAndSpeaksOnlyHttp) {
     for (const std::string url : {"", "http://127.0.0.1:1/", "file:///etc/passwd"}) {
         EXPECT_TRUE(fetch(web, {url}).isNetworkError) << url;
     }
+    EXPECT_EQ(fetch(web, {"api/open"}).error, "Not a web address");
     EXPECT_TRUE(fetch(web, {running.url() + "to-file"}).isNetworkError);
 }
 
