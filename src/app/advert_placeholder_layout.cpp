@@ -5,7 +5,8 @@ namespace orb {
 
 void AdvertPlaceholder::build() {
     look::shadow(node(), "Backdrop", 1);
-    auto& dialog = look::dialog(node(), "Card", {.titleKey = "advert_title", .size = {620, 660}, .closeName = "AdvertClose"});
+    auto& dialog =
+        look::dialog(node(), "Card", {.titleKey = "advert_title", .size = {620, 660}, .closeName = "AdvertClose"});
     Node& body = *dialog.body;
     AdvertClose = dialog.closeButton;
 

@@ -10,6 +10,9 @@ inline constexpr int noColor = -1;
 // Lower ids are cards.
 inline constexpr int firstItemId = 1000;
 
+// Null, and not logged, for an id without a row, such as the 0 of an empty perk slot.
+Row<CardConfig> GetCard(int id);
+
 std::string GetCardUpEffectUrl(int id);
 std::string GetCardUpEffectBgUrl(int id);
 std::string GetCardIconUrl(int id);

@@ -74,17 +74,20 @@ void IdAuthentic::sendCheckID(const std::string& checkName, const std::string& c
                               InfoHandler callbackHandler, ErrorHandler errorHandler) {
     Log::info("sendCheckID");
     const SDKManager& sdk = *SDKManager::Instance();
-    const std::string parameters = fmt::format("app_id={0}&id_card={1}&player_id={2}&real_name={3}&sub_app_id={4}",
-                                               sdk.GetAppID(), checkId, playerData().PlayerID, checkName, sdk.GetSubAppID());
+    const std::string parameters =
+        fmt::format("app_id={0}&id_card={1}&player_id={2}&real_name={3}&sub_app_id={4}", sdk.GetAppID(), checkId,
+                    playerData().PlayerID, checkName, sdk.GetSubAppID());
     Send(Url + CheckID, GetSendStr(parameters, AppSecret), owner, std::move(callbackHandler), std::move(errorHandler));
 }
 
 void IdAuthentic::sendQuery(const Object& owner, InfoHandler callbackHandler, ErrorHandler errorHandler) {
     Log::info("sendQuery");
     const SDKManager& sdk = *SDKManager::Instance();
-    const std::string parameters = fmt::format("app_id={0}&player_id={1}&sub_app_id={2}&time={3}", sdk.GetAppID(),
-                                               playerData().PlayerID, sdk.GetSubAppID(), Utils::GetTimeStamp(TimeUtils::localNow()) / 1000);
-    Send(Url + QueryName, GetSendStr(parameters, AppSecret), owner, std::move(callbackHandler), std::move(errorHandler));
+    const std::string parameters =
+        fmt::format("app_id={0}&player_id={1}&sub_app_id={2}&time={3}", sdk.GetAppID(), playerData().PlayerID,
+                    sdk.GetSubAppID(), Utils::GetTimeStamp(TimeUtils::localNow()) / 1000);
+    Send(Url + QueryName, GetSendStr(parameters, AppSecret), owner, std::move(callbackHandler),
+         std::move(errorHandler));
 }
 
 // The values stand as they are, not percent-encoded: the service checks the signature over exactly this text.
@@ -97,7 +100,8 @@ void IdAuthentic::Send(const std::string& url, const std::string& data, const Ob
     if (data.empty()) return;
     WebCall call{url, _cryption.ConductEncryption(data), {{"Content-Type", "application/x-www-form-urlencoded"}}};
     _requests.start(
-        std::make_shared<IDRequest>(std::move(call), owner, std::move(callbackHandler), std::move(errorHandler)), Timeout);
+        std::make_shared<IDRequest>(std::move(call), owner, std::move(callbackHandler), std::move(errorHandler)),
+        Timeout);
 }
 
 }  // namespace orb

@@ -21,7 +21,8 @@ void PendingPost::Update(float frameTime) {
 
     _remove = true;
     const WebRequest request = std::move(_request);
-    if (const WebReply* reply = request.reply()) return reply->failed() ? onFailure(Failure::Transport) : onBody(reply->body);
+    if (const WebReply* reply = request.reply())
+        return reply->failed() ? onFailure(Failure::Transport) : onBody(reply->body);
     onFailure(Failure::TimedOut);
     if (_error) Log::error("id:{0}, msg:{1}", _error->errorCode, _error->errorMsg);
 }

@@ -45,7 +45,8 @@ std::optional<std::chrono::local_days> parseDate(std::string_view text) {
 
 void SDKManager::awake() {
     SingletonBehaviour::awake();
-    activity.listener = {*this, [this](std::string_view callback, const std::string& text) { onAnswer(callback, text); }};
+    activity.listener = {*this,
+                         [this](std::string_view callback, const std::string& text) { onAnswer(callback, text); }};
 }
 
 void SDKManager::onAnswer(std::string_view callback, const std::string& text) {
