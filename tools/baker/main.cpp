@@ -6,6 +6,7 @@
 
 #include "baker/atlas_page.hpp"
 #include "baker/files.hpp"
+#include "baker/mixdown.hpp"
 
 namespace orb::baker {
 namespace {
@@ -14,6 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view usage = R"(usage: orbduel-bake atlas OUT_WITHOUT_SUFFIX CACHE_DIR [SVG...]
        orbduel-bake sheet OUT.png SVG...
+       orbduel-bake sounds OUT_DIR VOICES RECIPES
 )";
 
 std::vector<Element> parseAll(const std::vector<fs::path>& files) {
@@ -40,12 +42,20 @@ void bakeAtlas(const std::string& out, const fs::path& cacheDir, std::span<char*
     writeFile(out + ".json", page.index);
 }
 
+void bakeSounds(const fs::path& outDir, const fs::path& voices, const fs::path& recipes) {
+    const auto files = parseAll({voices, recipes});
+    for (const Score& score : readScores(files[0], files[1]))
+        writeFile(outDir / (score.name + ".wav"), wavFile(mixDown(score)));
+}
+
 int run(std::span<char*> args) {
     const std::string_view command = args.size() >= 3 ? args[0] : "";
     if (command == "atlas") {
         bakeAtlas(args[1], args[2], args.subspan(3));
     } else if (command == "sheet") {
         writeContactSheet(readSprites(args.subspan(2)), args[1]);
+    } else if (command == "sounds" && args.size() == 4) {
+        bakeSounds(args[1], args[2], args[3]);
     } else {
         fmt::print(stderr, "{}", usage);
         return 2;
