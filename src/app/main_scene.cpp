@@ -2,16 +2,32 @@
 
 #include "framework/views/tips_page.hpp"
 #include "framework/views/ui_manager.hpp"
+#include "lobby/frame/head_view.hpp"
+#include "lobby/frame/main_page_view.hpp"
 
 namespace orb {
 
+namespace {
+
+void addLobbyPages(MainPageController& pager) {
+    pager.addPage<MainPageViewBase>("MainPageShopView", MainPageType::Shop);
+    pager.addPage<MainPageViewBase>("MainPageViewActive", MainPageType::Active);
+    pager.addPage<MainPageViewBase>("MainPageBattleView", MainPageType::Battle);
+    pager.addPage<MainPageViewBase>("MainPageViewTour", MainPageType::Tour);
+    pager.addPage<MainPageViewBase>("MainPageTaskView", MainPageType::Task);
+}
+
+}  // namespace
+
 // From the bottom of the screen's pile to its top.
-void buildMainScene(Node& root, [[maybe_unused]] const Settings& settings) {
+void buildMainScene(Node& root, const Settings& settings) {
     // The lobby
+    root.spawn<MainPageView>("MainPageView", addLobbyPages, settings.testButtons);
 
     // The views that open over it
     auto& ui = root.spawn<UIManager>("UIManager");
     ui.addView<TipsPage>("ui_tips");
+    ui.addTopView<HeadView>("ui_head");
 
     // The battle, with its search and its result
 
