@@ -13,7 +13,8 @@ void GetCardItem::BindValue(const std::string& id) {
     perkIcon_->sprite = item && !isCard ? atlases.GetSprite(item->iconName) : nullptr;
     perkPlate_->setActive(!isCard);
     name_->setText(item ? item->itemName : "");
-    description_ = item ? item->desc : "";
+    const auto skill = TableManager::GetTable<CardTbl>()->GetConfig([&](const auto& row) { return row.itemId == id; });
+    description_ = skill ? skill->des : "";
 
     setActive(true);
     GetSp->Play("");
