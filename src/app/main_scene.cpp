@@ -1,5 +1,7 @@
 #include "app/main_scene.hpp"
 
+#include "app/framework_links.hpp"
+#include "framework/reward/get_manager.hpp"
 #include "framework/views/tips_page.hpp"
 #include "framework/views/ui_manager.hpp"
 #include "lobby/frame/head_view.hpp"
@@ -32,6 +34,7 @@ void buildMainScene(Node& root, const Settings& settings) {
     // The battle, with its search and its result
 
     // The reward pop-up
+    root.spawn<GetManager>("GetManager", std::make_unique<OnlineRewardBackend>());
 
     // The tutorial
 }
