@@ -1,9 +1,9 @@
 #include <regex>
 
+#include <gmock/gmock.h>
+
 #include "engine/assets.hpp"
 #include "engine/render/sprites.hpp"
-
-#include <gmock/gmock.h>
 
 namespace orb {
 namespace {
@@ -11,7 +11,10 @@ namespace {
 TEST(BakedSprites, HoldEveryPictureThatTheTablesName) {
     const Assets assets;
     Sprites sprites(assets);
-    const struct { const char *table, *pattern; std::vector<std::string> names; } cases[] = {
+    const struct {
+        const char *table, *pattern;
+        std::vector<std::string> names;
+    } cases[] = {
         {"Item", R"x("iconName": "(ui_\w+)")x", {"ui/$1"}},
         {"Item", R"x("iconName": "(card_\w+)")x", {"card/$1"}},
         {"Card", R"x("res": "kp_(\w+)")x", {"ui/ui_icon_dj_$1", "card/emblem_kp_$1"}},
@@ -26,7 +29,8 @@ TEST(BakedSprites, HoldEveryPictureThatTheTablesName) {
         std::sregex_iterator match(rows.begin(), rows.end(), pattern), end;
         EXPECT_NE(match, end) << c.pattern;
         for (; match != end; ++match)
-            for (const std::string& name : c.names) EXPECT_TRUE(sprites.get(match->format(name))) << match->format(name);
+            for (const std::string& name : c.names)
+                EXPECT_TRUE(sprites.get(match->format(name))) << match->format(name);
     }
 }
 
