@@ -1,0 +1,39 @@
+#include "lobby/milestone_scale.hpp"
+
+#include <climits>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+namespace orb {
+
+TEST(MilestoneScale, IsLinearBetweenMilestonesAndSoundForAnyTable) {
+    using Table = std::vector<std::pair<int, float>>;
+    const Table quarters = {{5, 0.25f}, {10, 0.5f}, {20, 0.75f}, {30, 1}};
+    const struct {
+        const char* what;
+        Table table;
+        int count;
+        float value;
+    } cases[] = {
+        {"below the first", quarters, 3, 0.15f},
+        {"on a milestone", quarters, 10, 0.5f},
+        {"between two", quarters, 15, 0.625f},
+        {"uneven spacing", {{20, 0.2f}, {50, 0.5f}, {100, 1}}, 35, 0.35f},
+        {"beyond the last", quarters, 900, 1},
+        {"negative count", quarters, -4, 0},
+        {"no milestones", {}, 0, 1},
+        {"first at zero", {{0, 0.5f}, {10, 1}}, 0, 0.5f},
+        {"below a first at zero", {{0, 0.5f}, {10, 1}}, -1, 0},
+        {"equal milestones", {{5, 0.25f}, {5, 0.5f}, {15, 1}}, 10, 0.75f},
+        {"out of order", {{20, 0.25f}, {10, 0.5f}, {30, 1}}, 20, 0.75f},
+        {"extreme counts", {{INT_MIN, 0}, {INT_MAX, 1}}, 0, 0.5f},
+    };
+    for (const auto& c : cases) {
+        MilestoneScale scale;
+        for (const auto& [count, value] : c.table) scale.add(count, value);
+        EXPECT_NEAR(scale.valueAt(c.count), c.value, 1e-5f) << c.what;
+    }
+}
+
+}  // namespace orb
