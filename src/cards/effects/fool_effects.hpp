@@ -39,6 +39,7 @@ protected:
 
 private:
     Image* icon = nullptr;
+    Image* bend_ = nullptr;  // rounds the corner where the segment starts
     int _index = 0;
     int count = 0;
 };
