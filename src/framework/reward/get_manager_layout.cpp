@@ -88,6 +88,7 @@ void GetManager::buildCards() {
     effect(*MoreCardRoot, "Halo", "halo", prizeAt).node().scale = Vec2(1.35f);
     BoxSkeleton = &effect(*MoreCardRoot, "BoxSkeleton", "box", prizeAt);
     MoreItems = {MoreCardRoot->addChild("MoreItems", prizeAt), templateOf<GetCardItem>("GetCardItem")};
+    CardRoot->find("Ribbon")->moveToLast();
 
     RefreshBtn = &look::buttonWithIcon(*CardRoot, "RefreshBtn", "ui/icon_video", "get_refresh", {-150, buttonLine},
                                        {260, 92}, look::Tone::Blue);

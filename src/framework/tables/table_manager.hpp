@@ -21,8 +21,10 @@ public:
     // Never null: a missing table is logged and reads as one with no rows.
     template <class T>
     static std::shared_ptr<const T> GetTable() {
+        // Kept alive like a registered table, so that a loop over `GetTable<T>()->list` is safe in both cases.
+        static const auto none = std::make_shared<const T>();
         const auto table = find(T::className);
-        return table ? std::static_pointer_cast<const T>(table) : std::make_shared<const T>();
+        return table ? std::static_pointer_cast<const T>(table) : none;
     }
 
     // A missing table or row is logged and gives null.
