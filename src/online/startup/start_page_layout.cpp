@@ -77,10 +77,10 @@ void StartPage::buildAccountPanel() {
 }
 
 void StartPage::buildAgePanel() {
-    auto& dialog = look::dialog(node(), "AgeObj", {"start_ageTitle", {620, 760}, "BtnCloseAge"});
+    auto& dialog = look::dialog(node(), "AgeObj", {"start_ageTitle", {620, 620}, "BtnCloseAge"});
     Node& body = *dialog.body;
-    look::icon(body, "Rating", "bg/start_age", {0, 250}, 120);
-    look::caption(body, "Notice", "start_ageNotice", {0, -85}, look::left(look::wrapped(look::plain())), {520, 500});
+    look::icon(body, "Rating", "bg/start_age", {0, 175}, 120);
+    look::caption(body, "Notice", "start_ageNotice", {0, -80}, look::left(look::wrapped(look::plain())), {520, 360});
     BtnCloseAge = dialog.closeButton;
     AgeObj = &dialog.node();
     AgeObj->setActive(false);
