@@ -45,6 +45,9 @@ public:
     void resetChangeBoards(const std::vector<Cell>& datas);
 
     void Exchange(GameBall& item1, GameBall& item2);
+    // Shows a swap of two cells: in a special one the first ball only slides over the second, which changes no cell.
+    void showSwap(CellCoordinate first, CellCoordinate second, bool special);
+    void undoSwap(CellCoordinate first, CellCoordinate second, bool special);
     // Without `isShuffle` each move is a swap.
     void resetBoard(const std::vector<mapMove>& board, bool isShuffle);
     // Starts the shake, column by column, after `time` seconds.

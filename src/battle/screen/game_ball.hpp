@@ -43,7 +43,6 @@ public:
     void dropInvalidEffect();
     void freshIcon(bool isGenerate);
     void freshScale();
-    // Puts the ball on its cell, ending any move.
     void freshPos();
     void checkHighlightElement();
 

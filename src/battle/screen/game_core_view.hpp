@@ -18,7 +18,7 @@ public:
     static constexpr int size() { return GlobalDef::ROW_COUNT; }
     static constexpr float scaleNum() { return size() == 7 ? 1 : 0.875f; }
 
-    GameCoreView();
+    explicit GameCoreView(bool testButtons = false);
     ~GameCoreView() override;
 
     BallBoard& board() const { return *board_; }
@@ -36,7 +36,10 @@ public:
     int worldNum = 0;           // world balls that the mover holds
     bool canExtraMove = false;  // the extra-move banner may still show in this result
     bool canAddEnergy = false;  // removed balls of a player's colour show their energy in this result
+    bool RBEnegry = false;      // both players' colours feed the mover's energy
 
+    void initRuleItem(const std::vector<RuleItem>& rules);
+    void initSkill(const CardInfo& self, const CardInfo& enemy);
     void initBoardData(const std::vector<Cell>& cells, int actionsPerTurn, int totalRound, int roundTime);
     void ExitGame();
 
@@ -62,11 +65,12 @@ protected:
     void update() override;
 
 private:
-    void buildBackground(Node& parent);
     void beginResult(int index);
-    Routine swapBack(std::vector<Cell> cells);
+    void runSkillSteps(const UsePropResp& data);
+    Routine swapBack(std::vector<Cell> cells, bool special);
     Routine sweep(bool isWin);
 
+    bool testButtons_;
     BallBoard* board_ = nullptr;
     BattleHud* hud_ = nullptr;
     std::unique_ptr<BoardReplay> replay_;
