@@ -5,7 +5,6 @@
 #include <set>
 
 #include "battle/board/ball_look.hpp"
-#include "framework/core/args.hpp"
 #include "framework/core/singleton_behaviour.hpp"
 #include "online/requests/battle_records.hpp"
 
@@ -21,6 +20,7 @@ public:
     // While a result is played, whether it is the local player's.
     bool selfRound() const { return match_.curRed == match_.selfOffensive; }
     bool matchViewOpen() const;
+    bool playing() const { return match_.phase == Phase::Playing; }
     // A result is being played or waits for its turn, or the match has not begun or is over.
     bool busy() const;
     BallColor drawnColor(BallColor color) const { return orb::drawnColor(color, selfOffensive()); }
@@ -85,8 +85,8 @@ private:
         Outcome outcome;
         std::vector<BattleMessage> msgs;  // the backlog, in order of index
         bool fetching = false;            // the backlog waits for the server's list
-        bool reconnected = false;         // a request may have been lost with the connection
-        bool clockStarted = false;        // the server has answered a clock request in this turn
+        bool clockOwed = false;           // the clock is to be asked for once no result waits
+        bool clockStarted = false;        // the server is known to have started this turn's clock
         RoutineId clockRequest = RoutineId::None;
     };
 
@@ -97,7 +97,7 @@ private:
     void RegisterSkillUrl(const std::string& url);
     void RegisterTimeUrl(const std::string& url);
     template <class Push>
-    void subscribe(const std::string& channel, std::function<void(const Push&)> handler);
+    void subscribe(const std::string& channel, std::function<void(Push)> handler);
     void unsubscribe(const std::string& channel);
     void leaveMatch();
 
@@ -107,10 +107,12 @@ private:
     void setRobotData(Outcome outcome) { match_.outcome = std::move(outcome); }
     void addToBacklog(BattleMessage message);
     void updateRoomBattleMsgs();
+    void handOver(const BattleMessage& message);
     void fetchBacklog(int index, int repeatsLeft);
     void onBacklog(const BattleMessageResp& reply);
-    void ReconnectionHandler(const Args& args);
-    void resumeAfterReconnection();
+    void ReconnectionHandler();
+    void startClockRequest(bool isChange, bool showsTip);
+    void askForOwedClock();
     Routine requestClock(bool isChange, bool showsTip);
 
     bool isMatching_ = false;

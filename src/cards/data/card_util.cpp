@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "cards/data/card_id.hpp"
 #include "framework/tables/table_manager.hpp"
 #include "online/playerdata/data_manager.hpp"
 
@@ -11,7 +10,7 @@ namespace {
 
 // The shuffle and the hammer are items, but no player equips them.
 bool isChoosablePerk(const CardConfig& row) {
-    return row.quality <= 0 && row.ID != CardId::Shuffle && row.ID != CardId::Hummer;
+    return row.quality <= 0 && row.ID != 1001 && row.ID != 1002;
 }
 
 std::shared_ptr<const CardTbl> cards() {
