@@ -13,7 +13,6 @@
 #include "framework/look/count_up.hpp"
 #include "framework/resources/atlas_manager.hpp"
 #include "framework/resources/audio_manager.hpp"
-#include "framework/tables/table_manager.hpp"
 #include "online/requests/tcp_manager.hpp"
 
 namespace orb {
@@ -47,10 +46,9 @@ void showOwnPerk(Button& button, int id) {
 }
 
 void showEnemyPerk(Image& icon, int id) {
-    const auto perk = CardUtil::GetCard(id);
-    icon.setActive(perk != nullptr);
+    icon.setActive(id != 0);
     icon.color = look::white;
-    if (perk) icon.sprite = uiSprite(perk->itemId + "_enemy");
+    if (id != 0) icon.sprite = uiSprite(fmt::format("{0}_enemy", id));
 }
 
 }  // namespace
@@ -120,8 +118,7 @@ void BattleHud::initSkill(const CardInfo& self, const CardInfo& enemy) {
         freshEnergy(*side);
     }
     const auto card = CardUtil::GetCard(self.cardNum);
-    cardFace_.picture->setActive(card != nullptr);
-    if (card) cardFace_.show(card->itemId);
+    cardName->setText(card ? card->cardName : "");
 
     showOwnPerk(*btnSkill1, self.fieldPropNum1);
     showOwnPerk(*btnSkill2, self.fieldPropNum2);
@@ -228,7 +225,7 @@ void BattleHud::hideCardButton() {
 void BattleHud::freshCardButton() {
     const bool full = self_.skills.cardNum != 0 && self_.energy >= self_.skills.maxCardEnergy;
     btnCardSkill->setActive(full);
-    cardFace_.picture->color = full ? look::white : Color::rgb(0x9a94b8);
+    self_.card->color = full ? look::white : Color::rgb(0x9a94b8);
     if (!full || !selfRound()) {
         cardSkillAni->stop();
     } else if (cardSkillAni->playing().empty()) {

@@ -107,7 +107,7 @@ private:
     Node* horizonObj = nullptr;
     Multipliers columnTxt{}, horizonTxt{};
 
-    look::CardFace cardFace_;
+    Text* cardName = nullptr;
     Button* btnCardSkill = nullptr;
     ClipPlayer* cardSkillAni = nullptr;
     Button* btnSkill1 = nullptr;

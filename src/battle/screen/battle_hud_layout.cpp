@@ -79,8 +79,6 @@ void BattleHud::buildSide(Side& side, bool own) {
 
     side.energyBar = own ? look::bar(node(), "sliderSelf", BattlePlaces::selfEnergy, {208, 38}, look::Tone::Blue, "selfPro")
                          : look::bar(node(), "sliderEnemy", BattlePlaces::enemyEnergy, {140, 32}, look::Tone::Red, "enemyPro");
-    side.card = &look::icon(node(), who + "Card", "", own ? BattlePlaces::selfEnergy + Vec2(-42, 54) : BattlePlaces::enemyCard,
-                            own ? 52 : 60);
 }
 
 void BattleHud::buildRounds() {
@@ -107,19 +105,21 @@ void BattleHud::buildRules() {
 }
 
 void BattleHud::buildSkills() {
-    look::caption(self_.energyBar.slider->node(), "caption", "battle_energy", {22, 54}, look::muted(26));
+    look::caption(self_.energyBar.slider->node(), "caption", "battle_energy", {0, 50}, look::muted(26));
 
     Node& card = node().addChild("card", BattlePlaces::selfCard);
     card.rotation = cardTilt;
     cardSkillAni = &card.add<ClipPlayer>(std::vector{pulse("ready", Clip::Scale, 1, 1.07f, 0.9f)});
-    cardFace_ = look::cardFace(card, "cardFace", {}, 132);
+    self_.card = &look::picture(card, "selfCard", "", {}, {128, 192});
+    cardName = &look::label(card, "cardName", "", {0, -70}, look::plain(24), {112, 32});
+    enemy_.card = &look::icon(node(), "enemyCard", "", BattlePlaces::enemyCard, 66);
     Node& release = card.addChild("btnCardSkill", {}, {150, 210});
     btnCardSkill = &release.add<Button>();
     SkeletonPlay::create(release, "aura", "effect/Battle/card_ready_SkeletonData").PlayOriginal();
 
     for (const Vec2 at : BattlePlaces::selfPerks) look::picture(node(), "perkSocket", "bg/perk_socket", at);
-    btnSkill1 = &look::iconButton(node(), "btnSkill1", "", BattlePlaces::selfPerks[0], 104);
-    btnSkill2 = &look::iconButton(node(), "btnSkill2", "", BattlePlaces::selfPerks[1], 104);
+    btnSkill1 = &look::iconButton(node(), "btnSkill1", "", BattlePlaces::selfPerks[0], 88);
+    btnSkill2 = &look::iconButton(node(), "btnSkill2", "", BattlePlaces::selfPerks[1], 88);
     enemySkill1 = &look::icon(node(), "enemySkill1", "", BattlePlaces::enemyPerks[0], 52);
     enemySkill2 = &look::icon(node(), "enemySkill2", "", BattlePlaces::enemyPerks[1], 52);
 }

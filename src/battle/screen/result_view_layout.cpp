@@ -36,7 +36,7 @@ ResultView::PlayerPanel ResultView::PlayerPanel::create(Node& parent, bool own) 
     made.head = &look::head(node, who + "Head", {0, 22}, 136);
     made.crown = &look::picture(node, who + "Crown", "bg/result_crown", {side * 30, 100}).node();
     made.crown->rotation = -side * 20;
-    made.card = &look::icon(node, who + "Card", "", {side * 56, -22}, 64);
+    made.card = &look::icon(node, who + "Card", "", {side * 62, -16}, 78);
     made.name = &look::label(node, who + "Name", "", {0, -80}, look::plain(26), {190, 36});
     made.score = &look::label(node, who + "Score", "", {-side * 140, 14},
                               look::plain(58, own ? look::ownBlue : look::rivalRed), {124, 72});

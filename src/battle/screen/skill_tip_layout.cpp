@@ -24,7 +24,7 @@ void SkillTip::build() {
     Node& perks = node().addChild("btnCancel2", between, {240, 120});
     btnCancel2 = &perks.add<Button>();
     const auto litPerk = [&](std::string name, Vec2 at) {
-        Image& icon = look::icon(perks, std::move(name), "", at - between, 108);
+        Image& icon = look::icon(perks, std::move(name), "", at - between, 88);
         look::picture(icon.node(), "ring", "bg/perk_armed");
         return &icon;
     };

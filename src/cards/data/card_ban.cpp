@@ -4,11 +4,19 @@
 
 #include <fmt/format.h>
 
-#include "framework/text/text_format.hpp"
 #include "framework/views/tips_view.hpp"
 
 namespace orb {
 namespace {
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+        parts.push_back(text.substr(0, end));
+    }
+    parts.push_back(text);
+    return parts;
+}
 
 // A part that is no number matches no rule type and no colour.
 int numberIn(std::string_view part) {
