@@ -1,7 +1,6 @@
 #include "app/main_scene.hpp"
 
-#include "app/framework_links.hpp"
-#include "framework/reward/get_manager.hpp"
+#include "battle/battle_scene.hpp"
 #include "framework/views/tips_page.hpp"
 #include "framework/views/ui_manager.hpp"
 #include "lobby/frame/head_view.hpp"
@@ -32,6 +31,7 @@ void buildMainScene(Node& root, const Settings& settings) {
     ui.addTopView<HeadView>("ui_head");
 
     // The battle, with its search and its result
+    buildBattle(root, settings.testButtons);
 
     // The reward pop-up
     root.spawn<GetManager>("GetManager", std::make_unique<OnlineRewardBackend>());

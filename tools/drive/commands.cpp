@@ -5,8 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drive/driver.hpp"
+#include "drive/board_driver.hpp"
 #include "drive/session.hpp"
+#include "engine/json/record.hpp"
 #include "engine/render/window.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/text.hpp"
@@ -27,6 +28,7 @@ public:
         return value;
     }
     Vec2 point() { return {next<float>(), next<float>()}; }
+    CellCoordinate cell() { return {next<int>(), next<int>()}; }
     bool atEnd() { return (stream_ >> std::ws).eof(); }
     std::string rest() {
         std::string text;
@@ -77,6 +79,14 @@ void run(Session& session, Words words, Json& answer) {
     } else if (command == "drag") {
         const Vec2 from = words.point();
         driver.drag(from, words.point());
+    } else if (command == "cell") {
+        tapCell(driver, words.cell());
+    } else if (command == "swap") {
+        const CellCoordinate from = words.cell();
+        swapCells(driver, from, words.cell());
+    } else if (command == "board") {
+        answer["cells"] = Json::parse(writeRecord(cellsOnShow()));
+        answer["ready"] = playerMayMove();
     } else if (command == "type") {
         driver.type(words.rest());
     } else if (command == "key") {

@@ -167,7 +167,10 @@ void GameMgr::RegisterTimeUrl(const std::string& url) {
     subscribe<TimeResp>(url, [this](const TimeResp& resp) {
         Log::info("TimeResp");
         if (match_.phase == Phase::Over) return;
-        if (selfRound()) match_.clockStarted = true;
+        if (selfRound() && !busy()) {
+            match_.clockStarted = true;
+            match_.clockOwed = false;
+        }
         GameCoreView::Instance()->setRemainTime(resp.remainingTime);
     });
 }

@@ -10,6 +10,7 @@
 #include "battle/screen/robot_queue.hpp"
 #include "battle/screen/turn_clock.hpp"
 #include "battle/screen/turn_input.hpp"
+#include "cards/data/card_id.hpp"
 #include "cards/data/card_util.hpp"
 #include "cards/effects/card_eff_view.hpp"
 #include "cards/playback/skill_playback.hpp"
@@ -24,7 +25,7 @@ namespace {
 constexpr float sweepInterval = 0.1f;
 
 bool explainsRefusal(int propId) {
-    return propId == 1002 || propId == 1008 || propId == 1010;
+    return propId == CardId::Hummer || propId == CardId::Exchange || propId == CardId::Trigger;
 }
 
 }  // namespace

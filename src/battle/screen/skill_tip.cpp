@@ -2,6 +2,7 @@
 
 #include "battle/screen/game_core_view.hpp"
 #include "battle/screen/turn_input.hpp"
+#include "cards/data/card_id.hpp"
 #include "cards/data/card_util.hpp"
 #include "cards/effects/card_eff_view.hpp"
 #include "framework/look/widgets.hpp"
@@ -9,11 +10,6 @@
 #include "framework/text/localization_manager.hpp"
 
 namespace orb {
-namespace {
-
-constexpr int judgementId = 12;
-
-}  // namespace
 
 void SkillTip::awake() {
     for (Button* button : {btnCancel1, btnCancel2}) button->clicked.add(*this, [this] { cancelUseSkill(); });
@@ -28,7 +24,7 @@ void SkillTip::showTip(const CardConfig& cfg, int cardType) {
     skill1->setActive(cardType == 1);
     skill2->setActive(cardType == 2);
     setActive(true);
-    holdsBanner_ = cardType == 0 && cfg.ID == judgementId;
+    holdsBanner_ = cardType == 0 && cfg.ID == CardId::Judgement;
     if (holdsBanner_) CardEffView::Instance()->preShowJudge();
 }
 

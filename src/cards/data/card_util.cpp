@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "cards/data/card_id.hpp"
 #include "framework/tables/table_manager.hpp"
 #include "online/playerdata/data_manager.hpp"
 
@@ -10,7 +11,7 @@ namespace {
 
 // The shuffle and the hammer are items, but no player equips them.
 bool isChoosablePerk(const CardConfig& row) {
-    return row.quality <= 0 && row.ID != 1001 && row.ID != 1002;
+    return row.quality <= 0 && row.ID != CardId::Shuffle && row.ID != CardId::Hummer;
 }
 
 std::shared_ptr<const CardTbl> cards() {
