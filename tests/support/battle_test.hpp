@@ -91,6 +91,18 @@ protected:
         EXPECT_EQ(view().msgIndex + 1, std::ssize(room().log().entries()));
     }
 
+    // `findMatch` does this; it is for a match that begins in another way.
+    void watchBoard() {
+        played.clear();
+        view().board().beforeServerBoard.remove(watcher_);
+        view().board().beforeServerBoard.add(watcher_, [this](const std::vector<Cell>& cells) {
+            played.push_back(view().msgIndex);
+            if (checksBoards) expectOnShow(cells);
+            if (afterReplay) afterReplay();
+        });
+        session->afterFrame = [this] { watchEffects(); };
+    }
+
     static GameMgr& match() { return *GameMgr::Instance(); }
     static GameCoreView& view() { return *GameCoreView::Instance(); }
     dev::Room& room() { return *server().matches().roomOf(player()); }
@@ -108,17 +120,6 @@ private:
         drive.tap(button);
         if (CardUtil::GetCard(id)->needSel == 2) return drive::swapCells(drive, targets->at(0), targets->at(1));
         for (const CellCoordinate cell : *targets) drive::tapCell(drive, cell);
-    }
-
-    void watchBoard() {
-        played.clear();
-        view().board().beforeServerBoard.remove(watcher_);
-        view().board().beforeServerBoard.add(watcher_, [this](const std::vector<Cell>& cells) {
-            played.push_back(view().msgIndex);
-            if (checksBoards) expectOnShow(cells);
-            if (afterReplay) afterReplay();
-        });
-        session->afterFrame = [this] { watchEffects(); };
     }
 
     void expectOnShow(const std::vector<Cell>& cells) {
