@@ -1,6 +1,8 @@
 #include "app/main_scene.hpp"
 
+#include "app/framework_links.hpp"
 #include "battle/battle_scene.hpp"
+#include "framework/reward/get_manager.hpp"
 #include "framework/views/tips_page.hpp"
 #include "framework/views/ui_manager.hpp"
 #include "lobby/frame/head_view.hpp"

@@ -49,7 +49,7 @@ protected:
             const auto from = std::clamp<std::ptrdiff_t>(asked.startIndex - fetchOverlap, 0, std::ssize(results));
             return BattleMessageResp{std::vector(results.begin() + from, results.end())};
         });
-        engine().audio().onPlay = [this](const auto& clip, auto...) { sounds.emplace_back(clip.name); };
+        engine().audio().onPlay = [this](const AudioSource& source) { sounds.push_back(source.clip->name); };
     }
 
     // Returns once the first turn's clock runs.
