@@ -68,7 +68,8 @@ protected:
 
     // A result that changes no ball, after which it is the first mover's turn or not.
     BattleResp idleMove(bool red = true) const {
-        return {.success = true, .round = RoundInfo{.red = red, .leftNum = 1, .roundNum = 1}, .battleBoard = found.board};
+        return {
+            .success = true, .round = RoundInfo{.red = red, .leftNum = 1, .roundNum = 1}, .battleBoard = found.board};
     }
     // The same with one cascade step, which makes it last a second or so.
     BattleResp slowMove(bool red = true) const {
@@ -118,16 +119,17 @@ protected:
         return testing::AllOf(testing::Ge(seconds - 1e-3), testing::Le(seconds + (waits + 0.1) / 60));
     }
 
-    MatchResultInfo found{.roomId = "room",
-                          .battleUrl = "moves",
-                          .usePropUrl = "skills",
-                          .roundTimeUrl = "clock",
-                          .red = true,
-                          .roundNum = 2,
-                          .totalRound = 3,
-                          .myInfo = {.nickName = "我", .icon = "ui_tx_1", .segment = 1, .cardInfo = {1, 5, 2, 1002, 1008}},
-                          .opponentInfo = {.nickName = "对手", .icon = "ui_tx_2", .segment = 1, .cardInfo = {2, 6, 2, 1003, 1004}},
-                          .roundTime = 31'000};
+    MatchResultInfo found{
+        .roomId = "room",
+        .battleUrl = "moves",
+        .usePropUrl = "skills",
+        .roundTimeUrl = "clock",
+        .red = true,
+        .roundNum = 2,
+        .totalRound = 3,
+        .myInfo = {.nickName = "我", .icon = "ui_tx_1", .segment = 1, .cardInfo = {1, 5, 2, 1002, 1008}},
+        .opponentInfo = {.nickName = "对手", .icon = "ui_tx_2", .segment = 1, .cardInfo = {2, 6, 2, 1003, 1004}},
+        .roundTime = 31'000};
     std::vector<BattleMessage> results;
     int searchError = 0;
     bool answersClock = true;

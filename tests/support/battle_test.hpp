@@ -1,5 +1,5 @@
-// A fixture for matches: the whole client plays the stand-in server by real drags. After every result it checks that the
-// replay alone has left the server's board on show, and before the result screen that every effect has ended.
+// A fixture for matches: the whole client plays the stand-in server by real drags. After every result it checks that
+// the replay alone has left the server's board on show, and before the result screen that every effect has ended.
 //
 //     options.server.match.fieldRule = 3;
 //     startMatch({.card = CardId::Moon});
@@ -36,6 +36,7 @@ protected:
     BattleTest() {
         options.server.match = {.seed = 1, .fieldRule = 0, .playerFirst = true, .rounds = 1, .robotWait = 0};
         options.amendSettings = [](Settings& settings) { settings.testButtons = true; };
+        missingIsExpected = true;
     }
 
     // Logs in if that is still to do, and returns when the match has been found.

@@ -143,7 +143,8 @@ void BallBoard::addNormalBalls(const std::vector<Cell>& list) {
         if (contains(cell.coordinate())) addDatas.push_back({cell});
     }
     // In each column the lowest new ball starts just above the board, and the others above it.
-    std::stable_sort(addDatas.begin(), addDatas.end(), [](const auto& a, const auto& b) { return a.cell.y > b.cell.y; });
+    std::stable_sort(addDatas.begin(), addDatas.end(),
+                     [](const auto& a, const auto& b) { return a.cell.y > b.cell.y; });
     std::array<int, side> stacked{};
     for (AddBallData& data : addDatas) data.initY = -1 - stacked[data.cell.x]++;
 }

@@ -63,13 +63,16 @@ void BattleHud::buildSide(Side& side, bool own) {
     side.turnGlow->add<ClipPlayer>(std::vector{pulse("glow", Clip::Alpha, 1, 0.55f, 1.6f)}, "glow");
     side.head = &look::head(node(), who + "Head", headAt, 108);
 
-    side.score = &look::label(node(), own ? "selfScore" : "oppositeScore", "0", scoreAt, look::plain(60, color), {150, 70});
+    side.score =
+        &look::label(node(), own ? "selfScore" : "oppositeScore", "0", scoreAt, look::plain(60, color), {150, 70});
     side.score->node().add<ClipPlayer>(
         std::vector<Clip>{{"gain", 0.5f, {{Clip::Scale, {{0, 1}, {0.3f, 1.25f, Ease::OutQuad}, {1, 1}}}}}});
     look::caption(*highestObj, "caption", "battle_highest", {scoreAt.x + 6, 603}, look::right(look::muted(18)));
-    side.highest = &look::label(*highestObj, "highest" + Who, "0", {scoreAt.x + 12, 603}, look::left(look::heading(22)));
+    side.highest =
+        &look::label(*highestObj, "highest" + Who, "0", {scoreAt.x + 12, 603}, look::left(look::heading(22)));
 
-    side.timeBar = &look::picture(node(), who + "TimeBar", own ? "bg/clock_1" : "bg/clock_2", {0, clockLine}, {690, 18});
+    side.timeBar =
+        &look::picture(node(), who + "TimeBar", own ? "bg/clock_1" : "bg/clock_2", {0, clockLine}, {690, 18});
 
     Node& actions = row(node(), who + "left", {own ? -240 : 240, 432}, {190, 48}, 2, own ? 0 : 1);
     for (auto& pip : side.actions) pip = &actions.spawn<ActionCell>("ActionCell", own);
@@ -77,8 +80,9 @@ void BattleHud::buildSide(Side& side, bool own) {
     side.worldObj = &row(node(), who + "WorldObj", headAt - Vec2(0, 58), {130, 32}, -6);
     for (auto& marker : side.worlds) marker = &look::picture(*side.worldObj, who + "Worlds", "bg/world_marker").node();
 
-    side.energyBar = own ? look::bar(node(), "sliderSelf", BattlePlaces::selfEnergy, {208, 38}, look::Tone::Blue, "selfPro")
-                         : look::bar(node(), "sliderEnemy", BattlePlaces::enemyEnergy, {140, 32}, look::Tone::Red, "enemyPro");
+    side.energyBar =
+        own ? look::bar(node(), "sliderSelf", BattlePlaces::selfEnergy, {208, 38}, look::Tone::Blue, "selfPro")
+            : look::bar(node(), "sliderEnemy", BattlePlaces::enemyEnergy, {140, 32}, look::Tone::Red, "enemyPro");
 }
 
 void BattleHud::buildRounds() {
@@ -99,7 +103,7 @@ void BattleHud::buildRules() {
     for (int i = 0; i < GlobalDef::ROW_COUNT; ++i) {
         const Vec2 cell = GameUtil::countBallPos({i, i});
         columnTxt[i] = &multiplierTag(*columnObj, "columnTxt", {cell.x, -372});
-        horizonTxt[i] = &multiplierTag(*horizonObj, "horizonTxt", {-337, cell.y + 34});
+        horizonTxt[i] = &multiplierTag(*horizonObj, "horizonTxt", {-334, cell.y + 35});
     }
     columnObj->ignoresInput = horizonObj->ignoresInput = true;
 }

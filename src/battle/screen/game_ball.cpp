@@ -106,8 +106,8 @@ void GameBall::freshIcon(bool isGenerate) {
     if (!icon->activeSelf()) return;
 
     const BallColor drawn = GameMgr::Instance()->drawnColor(gridType());
-    showBallSprite(*icon, isGenerate && isBlade ? ballSpriteName(drawn)
-                                                : ballSpriteName(drawn, effType(), cell_.fieldEffects));
+    showBallSprite(
+        *icon, isGenerate && isBlade ? ballSpriteName(drawn) : ballSpriteName(drawn, effType(), cell_.fieldEffects));
     ptExtra->setActive(false);
     if (cell_.scoreInField > 1) showBonus(cell_.scoreInField);
     frozenEff->setActive(cell_.frozen);

@@ -31,7 +31,9 @@ const std::vector<Clip>& ballClips() {
           {Clip::Y, {{0, 0}, {0.25f, -7, Ease::OutQuad}, {0.6f, 4, Ease::InOutSine}, {1, 0}}}}},
         {"changTemp", 0.45f, {{Clip::Scale, {{0, 0.55f}, {0.4f, 1.25f, Ease::OutQuad}, {1, 1, Ease::OutBack}}}}},
         {"color", 0.4f, {{Clip::ScaleX, {{0, 0.1f}, {1, 1, Ease::OutBack}}}, {Clip::Y, {{0, 12}, {1, 0}}}}},
-        {"strength", CardEffView::strengthShakeTime, {{Clip::Y, trembling(16, 9)}, {Clip::Rotation, trembling(11, 12)}}},
+        {"strength",
+         CardEffView::strengthShakeTime,
+         {{Clip::Y, trembling(16, 9)}, {Clip::Rotation, trembling(11, 12)}}},
     };
     return clips;
 }

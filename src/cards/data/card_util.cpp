@@ -20,7 +20,7 @@ std::shared_ptr<const CardTbl> cards() {
 
 Row<ItemConfig> itemOf(int id) {
     const auto card = GetCard(id);
-    return card ? TableManager::GetConfig<ItemTbl>(card->itemId) : nullptr;
+    return card ? findItem(card->itemId) : nullptr;
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ std::string GetCardIconUrl(int id) {
 }
 
 std::string GetCardBigIcon(const std::string& itemId) {
-    const auto item = TableManager::GetConfig<ItemTbl>(itemId);
+    const auto item = findItem(itemId);
     return item ? item->iconName : "";
 }
 

@@ -57,7 +57,8 @@ TEST(Waves, PutEachSpecialAfterWhatClearedItsCell) {
 }
 
 TEST(Waves, OfTheFirstStepOnlyAreSetOffByASpecialSwap) {
-    const BattleSteps step{.disappearCells = {{6, 0}}, .specialDisappears = {special(1, {}), special(2, {}), special(6, {})}};
+    const BattleSteps step{.disappearCells = {{6, 0}},
+                           .specialDisappears = {special(1, {}), special(2, {}), special(6, {})}};
     const auto steps = GameCoreUtil::msgStepToGameStep({step, step}, {{.x = 2}, {.x = 1}});
     EXPECT_THAT(wavesOf(steps[0]), ElementsAre(ElementsAre(2, 1)));
     EXPECT_EQ(steps[0].disSteps[0].grids, step.disappearCells);

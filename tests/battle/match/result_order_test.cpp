@@ -171,7 +171,8 @@ TEST_F(ResultOrder, ABacklogOfTheRobotsResultsAndLaterOnesIsPlayedThrough) {
     record(idleMove(true));
     record(robotMove(500, false));
     reconnect();
-    drive.untilTrue("the backlog", [&] { return played.size() == 5; }, 8);
+    drive.untilTrue(
+        "the backlog", [&] { return played.size() == 5; }, 8);
     EXPECT_THAT(played, ElementsAre(0, 1, 2, 3, 4));
     EXPECT_THAT(fetches, ElementsAre(0));
     EXPECT_TRUE(awaitTurn(3));

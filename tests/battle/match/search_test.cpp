@@ -19,7 +19,9 @@ protected:
         drive.wait(0.1);
     }
     void findOpponent() { server().hub().push(TcpUrlConst::PublishMatch + player().id, found); }
-    long registrations(const char* prefix) { return std::ranges::count(server().registrations(), prefix + player().id); }
+    long registrations(const char* prefix) {
+        return std::ranges::count(server().registrations(), prefix + player().id);
+    }
 
     std::vector<BattleType> quits;
     bool mayQuit = true;
@@ -66,6 +68,7 @@ TEST_F(Search, GoesOnAfterARefusedCancel) {
 
 TEST_F(Search, ShowsTheOpponentForTwoSecondsAndHoldsEarlyResultsBack) {
     found.red = false;
+    watchBoard();
     search();
     findOpponent();
     drive.until("enemyPart");

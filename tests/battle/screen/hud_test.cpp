@@ -28,7 +28,8 @@ protected:
 
 TEST_F(Hud, CheersForLargeGains) {
     start();
-    const std::pair<int, std::vector<std::string>> cases[] = {{15, {}}, {31, {"good"}}, {61, {"good"}}, {92, {"amaze"}}};
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {15, {}}, {31, {"good"}}, {61, {"good"}}, {92, {"amaze"}}};
     for (const auto& [total, cheer] : cases) {
         sounds.clear();
         score({.score = total, .red = true, .roundNum = 1});

@@ -45,7 +45,8 @@ TEST_F(Replay, EachKindOfClearRemovesItsTargetInItsTimeAndHoldsTheWave) {
 
 TEST_F(Replay, AWaveWaitsForItsSlowestClearAndPlaysEachSoundOnce) {
     start();
-    const Cell bomb1{.x = 0, .specialEffects = SpecialEffect::bomb}, bomb2{.x = 1, .specialEffects = SpecialEffect::bomb};
+    const Cell bomb1{.x = 0, .specialEffects = SpecialEffect::bomb},
+        bomb2{.x = 1, .specialEffects = SpecialEffect::bomb};
     const Cell rocket{.x = 2, .specialEffects = SpecialEffect::rocket}, box{.x = 3, .color = BallColor::box};
     for (const Cell& cell : {bomb1, bomb2, rocket, box}) place(cell);
     send(moveOf({.disappearCells = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}},
@@ -70,7 +71,8 @@ TEST_F(Replay, BallsFallAndNewOnesStackAboveTheBoard) {
 
 TEST_F(Replay, ANewSpecialOutlivesTheLaterWavesOfItsStep) {
     start();
-    const Cell first{.x = 0, .specialEffects = SpecialEffect::bomb}, second{.x = 1, .specialEffects = SpecialEffect::bomb};
+    const Cell first{.x = 0, .specialEffects = SpecialEffect::bomb},
+        second{.x = 1, .specialEffects = SpecialEffect::bomb};
     const Cell made{.x = 2, .specialEffects = SpecialEffect::vertical};
     place(first);
     place(second);

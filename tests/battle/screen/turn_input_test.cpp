@@ -95,13 +95,26 @@ TEST_F(Turn, TheClockBarEmptiesWithTheServersTime) {
     EXPECT_TRUE(drive::playerMayMove()) << "only the server ends a turn";
 }
 
-TEST_F(Turn, APerkIsAimedPastItsBansAndCanBeTriedAgainAfterARefusal) {
-    dealt(0, 0).color = BallColor::box;
+TEST_F(Turn, ABannedTargetSaysWhyAndLeavesThePerkArmed) {
+    found.myInfo.cardInfo.fieldPropNum1 = CardId::ChangeRocket;
+    dealt(0, 0) = {.color = BallColor::box, .frozen = true};
+    dealt(1, 0).frozen = true;
     start();
     drive.tap("btnSkill1");
     drive::tapCell(drive, {0, 0});
-    EXPECT_EQ(tip(), localized("cardSkill_error1"));
-    drive.wait(2.5);
+    EXPECT_EQ(tip(), localized("cardSkill_error1")) << "the first rule that refuses";
+    drive::tapCell(drive, {1, 0});
+    EXPECT_EQ(tip(), localized("cardSkill_error2"));
+    drive::tapCell(drive, {2, 0});
+    drive.wait(0.1);
+    ASSERT_EQ(skills.size(), 1u);
+    EXPECT_THAT(*skills[0].choseCells, ElementsAre(dealt(2, 0)));
+}
+
+TEST_F(Turn, ARefusedPerkCanBeTriedAgain) {
+    start();
+    drive.tap("btnSkill1");
+    drive.wait(0.5);
     shot("aiming");
     drive::tapCell(drive, {2, 2});
     drive.wait(0.1);
