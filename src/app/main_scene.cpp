@@ -5,7 +5,9 @@
 #include "framework/reward/get_manager.hpp"
 #include "framework/views/tips_page.hpp"
 #include "framework/views/ui_manager.hpp"
+#include "lobby/cardselect/card_view.hpp"
 #include "lobby/frame/head_view.hpp"
+#include "lobby/frame/main_page_battle_view.hpp"
 #include "lobby/frame/main_page_view.hpp"
 
 namespace orb {
@@ -15,7 +17,7 @@ namespace {
 void addLobbyPages(MainPageController& pager) {
     pager.addPage<MainPageViewBase>("MainPageShopView", MainPageType::Shop);
     pager.addPage<MainPageViewBase>("MainPageViewActive", MainPageType::Active);
-    pager.addPage<MainPageViewBase>("MainPageBattleView", MainPageType::Battle);
+    pager.addPage<MainPageBattleView>("MainPageBattleView");
     pager.addPage<MainPageViewBase>("MainPageViewTour", MainPageType::Tour);
     pager.addPage<MainPageViewBase>("MainPageTaskView", MainPageType::Task);
 }
@@ -30,6 +32,7 @@ void buildMainScene(Node& root, const Settings& settings) {
     // The views that open over it
     auto& ui = root.spawn<UIManager>("UIManager");
     ui.addView<TipsPage>("ui_tips");
+    ui.addView<CardView>("ui_card");
     ui.addTopView<HeadView>("ui_head");
 
     // The battle, with its search and its result

@@ -1,0 +1,23 @@
+// A request whose reply carries a `state`: 0 when it is granted, and otherwise the number of the tip to show.
+#pragma once
+
+#include "engine/log.hpp"
+#include "framework/views/tips_view.hpp"
+#include "online/requests/tcp_manager.hpp"
+
+namespace orb {
+
+// A failure of the connection is only logged.
+template <class Resp, class Req>
+void sendOrTip(const Object& owner, const std::string& url, const Req& request, std::string tipPrefix,
+               std::function<void(const Resp&)> granted) {
+    TcpManager::Instance()->Send<Req, Resp>(
+        owner, url, request,
+        [tipPrefix = std::move(tipPrefix), granted = std::move(granted)](const Resp& reply) {
+            if (reply.state == 0) return granted(reply);
+            TipsView::Instance()->ShowByKey(tipPrefix + std::to_string(reply.state));
+        },
+        [](const std::string& error) { Log::error("{}", error); });
+}
+
+}  // namespace orb
