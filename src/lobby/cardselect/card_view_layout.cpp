@@ -28,7 +28,7 @@ Button& holderOf(const Image& icon) {
 void CardView::build() {
     btnClose = look::page(node(), "card_title", "btnClose").back;
 
-    Node& purse = node().addChild("btnMoney", {244, look::titleLine}, {208, 64});
+    Node& purse = node().addChild("btnMoney", {236, look::titleLine}, {208, 64});
     btnMoney = &purse.add<Button>();
     txtMoney = &look::counter(purse, "txtMoney", "ui/icon_gold", {}, 208);
     txtMoney->node().position.x = 2;
@@ -54,7 +54,8 @@ void CardView::buildFooter() {
 
     Node& about = look::panel(footer, "About", {0, 74}, {680, 88}, look::Panel::Sunken).node();
     cardTitle_ = &look::label(about, "CardTitle", "", {-254, 0}, look::wrapped(look::heading(25)), {144, 76});
-    cardDescription_ = &look::label(about, "CardDes", "", {76, 0}, look::left(look::wrapped(look::plain(23))), {492, 76});
+    cardDescription_ =
+        &look::label(about, "CardDes", "", {76, 0}, look::left(look::wrapped(look::plain(23))), {492, 76});
 
     Node& row = look::panel(footer, "Perks", {0, -52}, {680, 144}).node();
     look::caption(row, "Title", "perk_slots", {-300, 22}, look::left(look::title(34)));
@@ -63,9 +64,9 @@ void CardView::buildFooter() {
     const auto slot = [&](int number, float x) {
         Image& icon = perkHolder(row, fmt::format("perk{}Btn", number), fmt::format("perk_icon{}", number), {x, 3});
         Button& button = holderOf(icon);
-        return PerkSlot{&button, &icon,
-                        look::badge(button.node(), fmt::format("numBg{}", number), {42, -38},
-                                    fmt::format("numTxt{}", number))};
+        return PerkSlot{
+            &button, &icon,
+            look::badge(button.node(), fmt::format("numBg{}", number), {42, -38}, fmt::format("numTxt{}", number))};
     };
     leftSlot_ = slot(1, 104);
     rightSlot_ = slot(2, 250);
@@ -82,7 +83,7 @@ void CardView::buildBuyPopUp() {
         look::picture(body, "Back", "card/back", at, {168, 252}).node().rotation = degrees;
     }
     CardIcon = look::cardFace(body, "CardIcon", cardPlace, 192);
-    look::label(body, "Count", fmt::format("×{}", cardsInBundle), {150, -50}, look::title(60));
+    look::label(body, "Count", fmt::format("×{}", cardsInBundle), {142, -46}, look::plain(60));
 
     PriceLabel = &look::label(body, "PriceLabel", "", {0, -130}, look::plain(32), {500, 48});
     BuyBtn = &look::buttonWithIcon(body, "BuyBtn", "ui/icon_gold", "card_buy", {0, -234}, {280, 92});
@@ -100,7 +101,7 @@ void CardView::buildPerkChooser() {
     Node& panel = look::panel(*perkObj, "Chooser", {0, 10}, {688, 952}, look::Panel::GoldTrim).node();
     look::popUp(panel);
     look::caption(panel, "Title", "perk_choose", {0, 424}, look::title(36));
-    Node& perkContent = look::scrollGrid(panel, "perkContent", {0, 48}, {640, 684}, PerkItem::size, Vec2(12)).content();
+    Node& perkContent = look::scrollGrid(panel, "perkContent", {0, 48}, {628, 684}, PerkItem::size, Vec2(12)).content();
     perks = RowList<PerkItem>(perkContent, templateOf<PerkItem>("PerkItem"));
 
     Node& gift = look::panel(panel, "Gift", {0, -368}, {628, 136}).node();

@@ -52,8 +52,7 @@ void PerkItem::freshData(int selId, int otherId) {
     canSel = count > 0 || isDefaultPerk(id);
     equippedMark_->setActive(isSel);
 
-    const Color tint = look::white.withAlpha(canSel && !isOther ? 1 : 0.6f);
-    icon->color = perkName->color = description_->color = tint;
+    icon->color = perkName->color = look::white.withAlpha(canSel && !isOther ? 1 : 0.6f);
 }
 
 void PerkItem::clickSel() const {

@@ -132,7 +132,8 @@ void MainPageBattleView::OnClickDailyRuleBtn() {
     constexpr std::string_view hiding = "HideRule";
     if (DailyRuleObj->activeSelf()) {
         RuleAni->play("PopupClose");
-        callAfter(look::popupCloseTime, [this] { HideRule(); }, hiding);
+        callAfter(
+            look::popupCloseTime, [this] { HideRule(); }, hiding);
         return;
     }
 

@@ -102,12 +102,15 @@ void MainPageBattleView::buildStreak() {
 
 void MainPageBattleView::buildDailyMode() {
     DailyObj = &node().addChild("DailyObj");
-    DailyBtn = &look::button(*DailyObj, "DailyBtn", "main_daily_game", playBesideDaily * Vec2(-1, 1), look::bigButton,
-                             look::Tone::Blue);
+    const Vec2 place = playBesideDaily * Vec2(-1, 1);
+    // The button covers this, except in store-review mode.
+    Node& socket = look::panel(*DailyObj, "Socket", place, look::bigButton * 0.88f, look::Panel::Sunken).node();
+    look::caption(socket, "Label", "main_coming_soon", {}, look::muted(30));
+    DailyBtn = &look::button(*DailyObj, "DailyBtn", "main_daily_game", place, look::bigButton, look::Tone::Blue);
     DailyRuleBtn = &look::iconButton(DailyBtn->node(), "DailyRuleBtn", "ui/icon_info", {138, 46}, 64);
 
     // It grows upwards from above the buttons, as high as its rows need.
-    DailyRuleObj = &look::panel(*DailyObj, "DailyRuleObj", {0, -232}, {630, 200}, look::Panel::GoldTrim).node();
+    DailyRuleObj = &look::panel(*DailyObj, "DailyRuleObj", {0, -244}, {630, 200}, look::Panel::GoldTrim).node();
     DailyRuleObj->pivot.y = 0;
     DailyRuleObj->add<ColumnLayout>(12.f).padding = {.top = 24, .bottom = 36};
     DailyRuleObj->add<SizeFitter>();

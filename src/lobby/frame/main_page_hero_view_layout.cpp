@@ -16,7 +16,7 @@ void MainPageHeroView::build() {
         Contents.back()->setActive(Contents.size() == 1);
         x += 260;
     }
-    LockTitle = &look::caption(node(), "LockTitle", "hero_locked", {}, look::muted(32)).node();
+    LockTitle = &look::caption(node(), "LockTitle", "main_coming_soon", {}, look::muted(32)).node();
 }
 
 }  // namespace orb

@@ -200,7 +200,8 @@ TEST_F(CardScreen, BundlePricesTruncateAndAMissingPriceSellsNothing) {
 TEST_F(CardScreen, ARefusalShowsItsTipAndChangesNothing) {
     dev::Hub& hub = server().hub();
     hub.on<BuyCardReq>(TcpUrlConst::BuyCard, [](dev::Player&, const BuyCardReq&) { return BuyCardResp{2}; });
-    hub.on<ChangePropReq>(TcpUrlConst::ChangeProp, [](dev::Player&, const ChangePropReq&) { return ChangePropResp{3}; });
+    hub.on<ChangePropReq>(TcpUrlConst::ChangeProp,
+                          [](dev::Player&, const ChangePropReq&) { return ChangePropResp{3}; });
     hub.on<BuyPropReq>(TcpUrlConst::BuyProp, [](dev::Player&, const BuyPropReq&) { return BuyPropResp{1, {}}; });
     open();
 

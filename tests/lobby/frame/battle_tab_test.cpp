@@ -8,8 +8,9 @@ namespace {
 class BattleTab : public FrameFixture {
 protected:
     int countShown(std::string_view parent, std::string_view name) {
-        return static_cast<int>(std::ranges::count_if(
-            drive.get(parent).children(), [&](const auto& node) { return node->name() == name && node->activeSelf(); }));
+        return static_cast<int>(std::ranges::count_if(drive.get(parent).children(), [&](const auto& node) {
+            return node->name() == name && node->activeSelf();
+        }));
     }
 };
 

@@ -3,9 +3,9 @@
 
 #include "devserver/core/hub.hpp"
 #include "framework/tables/table_manager.hpp"
+#include "framework/text/localization_manager.hpp"
 #include "framework/views/tips_view.hpp"
 #include "framework/views/ui_manager.hpp"
-#include "framework/text/localization_manager.hpp"
 #include "lobby/frame/main_page_controller.hpp"
 #include "support/game_test.hpp"
 

@@ -88,9 +88,9 @@ TEST_F(LobbyFrame, EachGmButtonSendsItsCommandOnceAPress) {
     shot("lobby_gm");
 
     const std::pair<const char*, std::string> commands[] = {
-        {"btnMoney", "tcp.addmoney"},           {"btnActiveScore", "tcp.addactivescore"},
-        {"btnAllCard", "tcp.addallcard"},       {"btnDoubleTime", "tcp.adddoubletime"},
-        {"btnStarCount", "tcp.addstarcount"},   {"btnAddCup", "tcp.addcupcount"}};
+        {"btnMoney", "tcp.addmoney"},         {"btnActiveScore", "tcp.addactivescore"},
+        {"btnAllCard", "tcp.addallcard"},     {"btnDoubleTime", "tcp.adddoubletime"},
+        {"btnStarCount", "tcp.addstarcount"}, {"btnAddCup", "tcp.addcupcount"}};
     std::vector<std::string> received;
     for (const auto& command : commands)
         server().hub().onCommand(command.second, [&](dev::Player&) { received.push_back(command.second); });
