@@ -25,6 +25,7 @@ void SkillTip::showTip(const CardConfig& cfg, int cardType) {
     skill2->setActive(cardType == 2);
     setActive(true);
     holdsBanner_ = cardType == 0 && cfg.ID == CardId::Judgement;
+    heading_->setActive(!holdsBanner_);
     if (holdsBanner_) CardEffView::Instance()->preShowJudge();
 }
 

@@ -27,6 +27,7 @@ private:
     void cancelUseSkill();
 
     Node* skillMask = nullptr;
+    Image* heading_ = nullptr;  // gives way to a held banner
     Text* skillName = nullptr;
     Text* skillDec = nullptr;
     Text* skillHint = nullptr;

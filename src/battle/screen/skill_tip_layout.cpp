@@ -7,17 +7,19 @@ namespace orb {
 void SkillTip::build() {
     // The board and the clock bar above it stay uncovered.
     skillMask = &node().addChild("skillMask");
-    const Color shade = look::night.withAlpha(0.82f);
-    look::picture(*skillMask, "above", "ui/white", {0, 518}, {screenWidth, 244}).color = shade;
+    const Color shade = look::night.withAlpha(0.85f);
+    heading_ = &look::picture(*skillMask, "heading", "ui/white", {0, 518}, {screenWidth, 244});
+    heading_->color = shade;
     look::picture(*skillMask, "below", "ui/white", {0, -516}, {screenWidth, 248}).color = shade;
 
-    Node& plate = look::panel(node(), "plate", {0, 518}, {670, 196}, look::Panel::GoldTrim).node();
+    Node& plate = look::panel(heading_->node(), "plate", {}, {560, 170}, look::Panel::GoldTrim).node();
     look::popUp(plate);
-    skillName = &look::label(plate, "skillName", "", {0, 56}, look::title(36), {600, 48});
-    skillDec = &look::label(plate, "skillDec", "", {0, -24}, look::wrapped(look::plain(27)), {610, 104});
-    skillHint = &look::label(node(), "skillHint", "", {-140, -452}, look::heading(30), {400, 44});
-    btnCancel1 =
-        &look::button(node(), "btnCancel1", "common_cancel", {-140, -535}, look::mediumButton, look::Tone::Red);
+    skillName = &look::label(plate, "skillName", "", {0, 34}, look::title(42), {500, 56});
+    skillHint = &look::label(plate, "skillHint", "", {0, -30}, look::plain(32), {500, 44});
+
+    Node& note = look::panel(node(), "note", {-130, -468}, {432, 128}, look::Panel::Sunken).node();
+    skillDec = &look::label(note, "skillDec", "", {}, look::wrapped(look::plain(25)), {400, 108});
+    btnCancel1 = &look::button(node(), "btnCancel1", "common_cancel", {-130, -582}, {240, 76}, look::Tone::Red);
 
     // The armed perk stays lit in its place, where a second press puts it back.
     const Vec2 between = (BattlePlaces::selfPerks[0] + BattlePlaces::selfPerks[1]) / 2.f;

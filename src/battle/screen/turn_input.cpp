@@ -64,8 +64,10 @@ bool TurnInput::claimPreview(const std::vector<Cell>& swap) {
     stopRoutines();
     const auto preview = std::exchange(preview_, {});
     if (!preview) return false;
-    if (swap.size() >= 2 && swap[0].coordinate() == preview->first && swap[1].coordinate() == preview->second) {
-        return true;
+    if (swap.size() >= 2) {
+        const std::pair cells(swap[0].coordinate(), swap[1].coordinate());
+        if (cells == std::pair(preview->first, preview->second)) return true;
+        if (cells == std::pair(preview->second, preview->first) && !preview->special) return true;
     }
     view_.board().undoSwap(preview->first, preview->second, preview->special);
     return false;

@@ -1,3 +1,5 @@
+#include "engine/ui/image.hpp"
+#include "framework/text/localization_manager.hpp"
 #include "support/battle_test.hpp"
 
 namespace orb {
@@ -23,6 +25,29 @@ TEST_P(WholeMatch, IsPlayedToItsResultAsFirstAndAsSecondMover) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderEachFieldRule, WholeMatch, testing::Range(0, 12));
+
+TEST_F(BattleTest, AnOpponentsTurnsRunOnTheServersClockAndAnIdlePlayerLosesHis) {
+    options.server.match.liveRobot = true;
+    startMatch();
+    drive.until("enemyTimeBar", 35);
+    const Image& bar = *drive.get("enemyTimeBar").get<Image>();
+    drive.untilTrue("the opponent's clock", [&] { return bar.fillAmount < 1; });
+    playToResult();
+    EXPECT_EQ(drive.text("resultText"), localized("you_lose"));
+}
+
+TEST_F(BattleTest, AVideoDoublesTheRewardAndClosesTheResult) {
+    startMatch();
+    drive.tap("gmWin");
+    drive.until("ResultView");
+    drive.wait(1);
+    const int won = std::stoi(drive.text("eardMoney"));
+    const int before = player().detail.money;
+    drive.tap("btnDouble");
+    drive.untilGone("ResultView");
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(player().detail.money, before + won);
+}
 
 }  // namespace
 }  // namespace orb

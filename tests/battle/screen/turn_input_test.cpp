@@ -171,6 +171,7 @@ TEST_F(Turn, WhateverEndsAnAimingGivesTheCardBack) {
         SCOPED_TRACE(c.what);
         drive.tap("btnCardSkill");
         drive.wait(1.5);
+        shot("aiming_card");
         EXPECT_FALSE(drive.visible("btnCardSkill"));
         EXPECT_FALSE(CardEffView::Instance()->idle());
         c.end();
