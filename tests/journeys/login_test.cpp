@@ -82,6 +82,11 @@ TEST_F(Login, WaitsForAServerThatIsDownAndSaysWhenARequestFails) {
     drive.wait(3.5);
     EXPECT_EQ(timesLogged("id:http.connect"), attempts + 3);
     EXPECT_FALSE(drive.visible("GuestBtn"));
+    drive.tap("RegisterOpen");
+    drive.wait(0.5);
+    submitLogin("someone", "password");
+    EXPECT_EQ(timesLogged("id:http.login"), 0) << "no password travels before the handshake";
+    drive.tap("RegisterClose");
 
     session->startServer();
     drive.until("GuestBtn");

@@ -26,6 +26,7 @@ public:
     // Opens the event bus with this session's token and key.
     void InitTcpInfo(std::string tcpServer, int tcpPort);
     const std::string& GetToken() const { return _token; }
+    bool connected() const { return _connected; }
 
     // A GET that succeeds only with status 200 and a body.
     static Routine Request(std::string url, TextAction successAction, std::function<void()> errorAction);

@@ -70,10 +70,7 @@ void StartPage::step(State state) {
             DataManager::Instance()->Init();
             connect(SDKManager::Instance()->GetDeviceId());
             break;
-        case State::Login:
-            connected_ = true;
-            GuestBtn->setActive(true);
-            break;
+        case State::Login: GuestBtn->setActive(true); break;
         case State::PreCheck:
             _progress = 0.8f;
             fetchVersion();

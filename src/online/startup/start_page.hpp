@@ -112,7 +112,6 @@ private:
     std::vector<std::string> regionNames;
     int checkIDCount = 0;
     std::function<void()> _sueecssCall;  // saves the account panel's entries once their login is granted
-    bool connected_ = false;
     // A session belongs to the last account that logged in on it, so one login at a time, and none after a grant.
     bool loginTaken_ = false;
     bool sceneRequested_ = false;

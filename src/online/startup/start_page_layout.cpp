@@ -31,7 +31,7 @@ void StartPage::build() {
     look::popUp(GuestBtn->node());
     GuestBtn->setActive(false);
     RegisterOpen = &look::button(node(), "RegisterOpen", "start_account", {0, -440}, {280, 76}, Tone::Blue);
-    BtnAge = &look::iconButton(node(), "BtnAge", "bg/start_age", {-300, 576}, 96);
+    BtnAge = &look::iconButton(node(), "BtnAge", "bg/start_age", {-310, 584}, 86);
 
     buildAccountPanel();
     buildAgePanel();

@@ -97,7 +97,7 @@ void StartPage::submitAccount(const LoginReq& req) {
     if (req.loginUser.empty() || req.loginPwd.empty()) return ShowMessage(localized("login_null"));
     if (SDKManager::Instance()->InAudit()) return enterReviewSession();
     // Before the handshake the password would travel under the key that every copy of the game holds.
-    if (!connected_) return ShowMessage(localized("start_netFail"));
+    if (!NetWork::Instance()->connected()) return ShowMessage(localized("start_netFail"));
     if (std::exchange(loginTaken_, true)) return;
 
     _sueecssCall = [req] { saveAccount(req.loginUser, req.loginPwd); };

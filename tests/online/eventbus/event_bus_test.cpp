@@ -1,5 +1,7 @@
 // The bridge client and the request layer, against frames written out by hand.
-#include <sys/resource.h>
+#include <atomic>
+
+#include <sys/syscall.h>
 
 #include "framework/events/event_dispatcher.hpp"
 #include "framework/views/tips_view.hpp"
@@ -7,6 +9,15 @@
 #include "online/online_test.hpp"
 #include "online/requests/envelopes.hpp"
 #include "online/tcp_peer.hpp"
+
+static std::atomic<bool> outOfSockets = false;
+
+// Stands in for the system's call. A real limit on descriptors would starve the sanitizers too.
+extern "C" int socket(int domain, int type, int protocol) noexcept {
+    if (!outOfSockets) return static_cast<int>(syscall(SYS_socket, domain, type, protocol));
+    errno = EMFILE;
+    return -1;
+}
 
 namespace orb {
 namespace {
@@ -247,21 +258,18 @@ TEST_F(Reconnecting, ASocketThatFailsAtOnceIsTriedOnceAFrame) {
     ASSERT_EQ(bus.Connect("127.0.0.1", peer.port(), 4096, 60000, 1, {}), VertxBehaviour::ConnectResult::ok);
     until([&] { return bus.isConnected(); });
 
-    // Each failure asks again, so this counts the attempts; with no descriptor to be had, every new socket fails.
+    // Each failure asks again, so this counts the attempts.
     int attempts = 0;
     std::function<void()> ask = [&] {
         bus.Request("a", {}, "", {owner, [&](const auto&, const auto&) { ++attempts, ask(); }});
     };
     ask();
     peer.accept();
-    rlimit usual{};
-    getrlimit(RLIMIT_NOFILE, &usual);
-    const rlimit none{0, usual.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &none);
+    outOfSockets = true;
     peer.hangUp();
     until([&] { return attempts > 0; });
     frames(10);
-    setrlimit(RLIMIT_NOFILE, &usual);
+    outOfSockets = false;
     EXPECT_EQ(attempts, 11);
 }
 
