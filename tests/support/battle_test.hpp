@@ -36,7 +36,6 @@ protected:
     BattleTest() {
         options.server.match = {.seed = 1, .fieldRule = 0, .playerFirst = true, .rounds = 1, .robotWait = 0};
         options.amendSettings = [](Settings& settings) { settings.testButtons = true; };
-        missingIsExpected = true;
     }
 
     // Logs in if that is still to do, and returns when the match has been found.
