@@ -18,12 +18,13 @@ Dir getDir(const mapMove& move) {
 
 }  // namespace
 
-std::optional<bool> WheelEffect::checkClockwise(const std::vector<mapMove>& cells) {
+bool WheelEffect::checkClockwise(const std::vector<mapMove>& cells) {
     const auto next = std::ranges::find_if(
         cells, [&](const mapMove& move) { return move.srcX == cells[0].dstX && move.srcY == cells[0].dstY; });
-    if (next == cells.end()) return std::nullopt;
+    if (next == cells.end()) return false;
     const Dir a = getDir(cells[0]), b = getDir(*next);
-    return b <= a && !(a == Dir::Left && b == Dir::Down);
+    if (a == Dir::Left && b == Dir::Down) return false;
+    return b <= a || (a == Dir::Down && b == Dir::Left);
 }
 
 void WheelEffect::build() {
@@ -42,7 +43,7 @@ void WheelEffect::setData(const std::vector<mapMove>& cells) {
     }
 
     node().position = centre;
-    isClockwise = checkClockwise(cells).value_or(false);
+    isClockwise = checkClockwise(cells);
     _state = State::Show;
     tween::stop(*icon);
     icon->size = Vec2(2 * (radius + rim));

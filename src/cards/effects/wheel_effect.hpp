@@ -10,8 +10,8 @@ public:
     static constexpr float hideTime = 5, scaleTime = 0.2f, aniTime = 0.75f;
     enum class State { Show, Rotate, Hide };
 
-    // Judged by the first move and the one that follows it round the ring. Nothing if there is no such pair.
-    static std::optional<bool> checkClockwise(const std::vector<mapMove>& cells);
+    // Judged by the first move and the one that follows it round the ring.
+    static bool checkClockwise(const std::vector<mapMove>& cells);
 
     // The moves form a ring.
     void setData(const std::vector<mapMove>& cells);
