@@ -53,7 +53,7 @@ void FoolEffect::changeDir(FoolData::Dir dir) {
 }
 
 void FoolLine::build() {
-    bend_ = &node().addChild("bend", Vec2(0), Vec2(100)).add<Image>();
+    bend_ = &node().addChild("bend", Vec2(0), Vec2(100)).add<Image>("ball/fool_bend");
     Node& body = node().addChild("icon", Vec2(0), Vec2(100));
     body.pivot = {0.5f, 0};
     icon = &body.add<Image>();
@@ -66,7 +66,6 @@ int FoolLine::setData(const FoolData& data, BallColor color, int index) {
     tween::stop(*icon);
     icon->sprite = snakeSprite("fool_", color);
     icon->fillAmount = 0;
-    bend_->sprite = snakeSprite("fool_bend_", color);
     bend_->node().scale.y = 1.f / std::max(count, 1);
     bend_->setActive(false);
     placeOn({data.srcX, data.srcY});

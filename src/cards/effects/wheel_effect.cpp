@@ -34,7 +34,7 @@ void WheelEffect::build() {
 }
 
 void WheelEffect::setData(const std::vector<mapMove>& cells) {
-    constexpr float rim = 45;
+    constexpr float rim = 72;
     Vec2 centre{0};
     for (const mapMove& move : cells) centre += cellPosition({move.srcX, move.srcY}) / static_cast<float>(cells.size());
     float radius = 0;

@@ -111,7 +111,7 @@ TEST_F(CardEffects, AMatchThatEndsInTheMiddleOfACardLeavesNothingBehind) {
         for (const double moment : {0.7, 2.1, 3.3}) {
             SCOPED_TRACE(fmt::format("card {} after {} s", id, moment));
             view().initBoardData(dealtCells, 2, 3, 30'000);
-            view().replay().run(playSkill(view(), result));
+            view().replay().run(orb::playSkill(view(), result));
             drive.wait(moment);
             view().ExitGame();
             EXPECT_TRUE(effects().idle());

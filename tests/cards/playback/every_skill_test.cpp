@@ -106,11 +106,12 @@ TEST_P(EverySkill, HandsOverOnceOnTimeAndLeavesTheServersBoard) {
     } else {
         wanted.robotPerks = {id};
     }
+    // The detonator can be used only once a special ball has been made.
+    if (id == CardId::Trigger) wanted.rounds = 4;
     const int otherPerk = id == CardId::Hummer ? CardId::Shuffle : CardId::Hummer;
     findMatch(isCard ? Hand{.card = id} : Hand{.perk1 = id, .perk2 = otherPerk});
     watchSkills();
 
-    // The detonator needs a special ball, which its user must first have made.
     bool used = false;
     while (awaitTurn()) {
         if (!used && rules::bestTargets(room().game(), id)) {
