@@ -124,18 +124,18 @@ void GameCoreView::MoveFail(const std::vector<Cell>& balls, int index) {
 void GameCoreView::UseSkill(const UsePropResp& data) {
     beginResult(data.messageIndex);
     input_->disarm();
-    input_->claimPreview(data.changeCells);
+    const bool previewed = input_->claimPreview(data.changeCells);
     if (GameMgr::Instance()->selfRound() && data.round) {
         input_->setPerksUsable(data.round->fieldCardInfo1.canUsed, data.round->fieldCardInfo2.canUsed);
     }
     const bool isCard = data.propId < CardUtil::firstItemId;
     if (isCard) hud_->raiseEnergyMaximum();
     canAddEnergy = !isCard;
-    runSkillSteps(data);
+    runSkillSteps(data, previewed);
 }
 
-void GameCoreView::runSkillSteps(const UsePropResp& data) {
-    replay_->run(playSkill(*this, data));
+void GameCoreView::runSkillSteps(const UsePropResp& data, bool previewed) {
+    replay_->run(playSkill(*this, data, previewed));
 }
 
 void GameCoreView::UseSkillFail(const UsePropResp& data) {

@@ -66,7 +66,7 @@ protected:
 
 private:
     void beginResult(int index);
-    void runSkillSteps(const UsePropResp& data);
+    void runSkillSteps(const UsePropResp& data, bool previewed);
     Routine swapBack(std::vector<Cell> cells, bool special);
     Routine sweep(bool isWin);
 

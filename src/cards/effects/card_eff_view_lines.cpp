@@ -32,8 +32,8 @@ float CardEffView::showJudge(const std::vector<JudgementData>& judges) {
     }
     for (Effect* sword : swords) sword->setTotalSwordNum(count);
 
-    // The local player's banner has been waiting since the aiming began.
-    if (GameMgr::Instance()->selfRound()) {
+    // The local player's banner has been waiting since the aiming began, unless a lost connection has put it away.
+    if (GameMgr::Instance()->selfRound() && stock_->upAni.activeSelf()) {
         stock_->upAni.Replay();
     } else {
         showEff(CardId::Judgement);

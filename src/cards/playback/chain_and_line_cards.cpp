@@ -1,7 +1,6 @@
 // The cards that spread from cell to neighbouring cell, and those that act along rows and columns.
 #include <algorithm>
 
-#include "battle/match/game_mgr.hpp"
 #include "cards/effects/ball_effects.hpp"
 #include "cards/effects/devil_effects.hpp"
 #include "cards/effects/mepress_effects.hpp"
@@ -49,8 +48,7 @@ Routine showFoolSkill(Skill skill) {
 
 Routine showJudgementSkill(Skill skill) {
     if (!skill.result.changeCells.empty()) {
-        // The local player's swap was shown while they aimed.
-        if (!GameMgr::Instance()->selfRound()) skill.exchange();
+        if (!skill.previewed) skill.exchange();
         co_await seconds(GameBall::swapTime);
     }
     const auto judges = GenerateJudgementData(skill.need(skill.result.Judgement, "Judgement"));

@@ -26,14 +26,25 @@ std::vector<CellCoordinate> findSpecialBallPos(const BallBoard& board) {
     return cells;
 }
 
-// The light wanders among the special balls, and the one it settles on goes off.
-Routine lightSpecialBall(Skill skill, std::vector<BattleSteps> steps) {
-    const SpecialDisappear* chosen = skill.firstOf(steps.front().specialDisappears, "a special ball to light");
-    if (!chosen) co_return co_await skill.view.replay().runSteps(GameCoreUtil::msgStepToGameStep(steps));
+Routine runArtSteps2(Skill skill, std::vector<GameStep> steps) {
+    co_await skill.view.replay().runSteps(std::move(steps));
+    co_await playShuffle(skill);
+}
+
+// After the paint's cascade a light wanders among the special balls, and the one it settles on goes off.
+Routine runArtSteps1(Skill skill, std::vector<BattleSteps> lit) {
+    co_await playCascade(skill);
+    const auto* chosen =
+        lit.empty() ? nullptr : skill.firstOf(lit.front().specialDisappears, "a special ball to light");
+    if (!chosen) co_return co_await runArtSteps2(skill, GameCoreUtil::msgStepToGameStep(lit));
     const CellCoordinate target = chosen->specialCell.coordinate();
     skill.effects.showArtLight(findSpecialBallPos(skill.board), target);
     co_await seconds(ArtLight::durationTime + 0.1f);
-    co_await skill.view.replay().runSteps(GameCoreUtil::msgStepToArtStep(steps, target));
+    co_await runArtSteps2(skill, GameCoreUtil::msgStepToArtStep(lit, target));
+}
+
+Routine runChaliceSteps(Skill skill, const ChaliceStep& pass) {
+    return skill.view.replay().runSteps(pass.steps);
 }
 
 Routine exeChaliceSteps(Skill skill, std::vector<ChaliceStep> chalice) {
@@ -46,8 +57,14 @@ Routine exeChaliceSteps(Skill skill, std::vector<ChaliceStep> chalice) {
         if (&pass == &chalice.back()) {
             for (GameBall* ball : skill.board.balls()) ball->hideChalice();
         }
-        co_await skill.view.replay().runSteps(pass.steps);
+        co_await runChaliceSteps(skill, pass);
     }
+}
+
+Routine runAeonStep(Skill skill, std::vector<Cell> bombs) {
+    co_await playCascade(skill);
+    co_await playShuffle(skill);
+    co_await skill.view.replay().layAeonBombs(std::move(bombs));
 }
 
 }  // namespace
@@ -60,9 +77,7 @@ Routine showArtSkill(Skill skill) {
     skill.board.changeBallColor(skill.changes(), false);
     skill.effects.hideArtEff();
     co_await seconds(0.5f);
-    co_await playCascade(skill);
-    if (!arts.steps.empty()) co_await lightSpecialBall(skill, arts.steps);
-    co_await playShuffle(skill);
+    co_await runArtSteps1(skill, arts.steps);
 }
 
 Routine showChaliceSkill(Skill skill) {
@@ -87,9 +102,7 @@ Routine showAeonSkill(Skill skill) {
         if (GameBall* ball = skill.ballAt(cell)) ball->flyToPos(BattlePlaces::selfCard, AeonEffect::rockTime);
     }
     co_await seconds(AeonEffect::rockTime);
-    co_await playCascade(skill);
-    co_await playShuffle(skill);
-    co_await skill.view.replay().layAeonBombs(eternal.bombList);
+    co_await runAeonStep(skill, eternal.bombList);
 }
 
 }  // namespace orb

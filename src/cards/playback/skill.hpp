@@ -13,6 +13,7 @@ struct Skill {
     BallBoard& board;
     CardEffView& effects;
     UsePropResp& result;
+    bool previewed;
 
     const CardEffView::Changes& changes() const { return result.sourceCellAndChangeCellAfterUseProps; }
 

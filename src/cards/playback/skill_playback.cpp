@@ -73,12 +73,12 @@ Playback playbackOf(int id) {
 
 }  // namespace
 
-Routine playSkill(GameCoreView& view, UsePropResp result) {
+Routine playSkill(GameCoreView& view, UsePropResp result, bool previewed) {
     const Playback playback = playbackOf(result.propId);
     view.canExtraMove = playback.ending == Ending::ItemCascade && view.leftNum < view.roundNum;
     keepShowable(result);
 
-    const Skill skill{view, view.board(), *CardEffView::Instance(), result};
+    const Skill skill{view, view.board(), *CardEffView::Instance(), result, previewed};
     co_await playback.show(skill);
 
     if (playback.ending == Ending::OwnReplay) co_return view.replay().endBattleSteps();

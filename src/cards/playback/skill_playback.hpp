@@ -8,7 +8,8 @@ namespace orb {
 
 class GameCoreView;
 
-// Whatever the result holds or lacks, the turn is handed back exactly once.
-Routine playSkill(GameCoreView& view, UsePropResp result);
+// Whatever the result holds or lacks, the turn is handed back exactly once. `previewed` says that the board
+// already shows the swap that the skill was aimed with.
+Routine playSkill(GameCoreView& view, UsePropResp result, bool previewed);
 
 }  // namespace orb

@@ -7,11 +7,11 @@
 namespace orb {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-using testing::_;
 using enum BallColor;
 
 TEST(DevilChain, LinksEachCellToItsFirstEarlierNeighbourOrStartsAnew) {
@@ -26,9 +26,10 @@ TEST(DevilChain, LinksEachCellToItsFirstEarlierNeighbourOrStartsAnew) {
 
 TEST(HierophantChain, ACellThatTouchesOnlyALaterOneIsNotLinked) {
     const auto to = [](int x, int y) { return SourceCellAndChangeCellAfterUseProp{{x, y}, {x, y, green}}; };
-    EXPECT_THAT(GenerateHierophantData({{0, 0, red}, {0, 1, red}}, {to(2, 0), to(1, 0), to(1, 1)}),
-                ElementsAre(FieldsAre(0, 0, 0, red, 0, 0), FieldsAre(0, 1, 0, red, 0, 0), FieldsAre(2, 0, 0, green, 0, 0),
-                            FieldsAre(1, 0, 1, green, 0, 0), FieldsAre(1, 1, 1, green, 0, 1)));
+    EXPECT_THAT(
+        GenerateHierophantData({{0, 0, red}, {0, 1, red}}, {to(2, 0), to(1, 0), to(1, 1)}),
+        ElementsAre(FieldsAre(0, 0, 0, red, 0, 0), FieldsAre(0, 1, 0, red, 0, 0), FieldsAre(2, 0, 0, green, 0, 0),
+                    FieldsAre(1, 0, 1, green, 0, 0), FieldsAre(1, 1, 1, green, 0, 1)));
 }
 
 TEST(FoolSnake, ComesInFromTheLeftTurnsAtCornersAndLeavesToTheRight) {
@@ -61,8 +62,9 @@ TEST(TowerLines, JoinEachTowerToTheNextOfItsRowThenOfItsColumn) {
 }
 
 TEST(EmpressRuns, TakeTheCellsOfTheirEndColumnAndSkipBadTexts) {
-    const auto runs = GenerateMepressData({"", "3", "a_2", "1_", "1_2x", "1_99999999999", "0_70", "3_2_9", "1_2", "3_4"},
-                                          {{{}, {2, 0}}, {{}, {2, 1}}, {{}, {4, 0}}, {{}, {6, 0}}}, 7);
+    const auto runs =
+        GenerateMepressData({"", "3", "a_2", "1_", "1_2x", "1_99999999999", "0_70", "3_2_9", "1_2", "3_4"},
+                            {{{}, {2, 0}}, {{}, {2, 1}}, {{}, {4, 0}}, {{}, {6, 0}}}, 7);
     EXPECT_THAT(runs, ElementsAre(FieldsAre(3, 2, SizeIs(2)), FieldsAre(1, 2, IsEmpty()), FieldsAre(3, 4, SizeIs(1))));
 }
 

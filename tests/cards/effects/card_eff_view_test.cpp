@@ -1,5 +1,5 @@
-#include "cards/scripted_skill.hpp"
 #include "cards/playback/skill_playback.hpp"
+#include "cards/scripted_skill.hpp"
 #include "devserver/rules/robot.hpp"
 
 namespace orb {
@@ -68,7 +68,8 @@ TEST_F(CardEffects, OnePigAndOneFountainServeEachColumn) {
     secondsOfPlayback();
 
     use({.propId = CardId::Chalice,
-         .theChaliceResp = TheChalice{{paint(1, 0, green), paint(3, 2, purple), paint(1, 4, green), paint(1, 5, green)}}});
+         .theChaliceResp =
+             TheChalice{{paint(1, 0, green), paint(3, 2, purple), paint(1, 4, green), paint(1, 5, green)}}});
     drive.wait(2.6);
     EXPECT_THAT(shown("chaliceLine"), SizeIs(2));
 }
@@ -111,7 +112,7 @@ TEST_F(CardEffects, AMatchThatEndsInTheMiddleOfACardLeavesNothingBehind) {
         for (const double moment : {0.7, 2.1, 3.3}) {
             SCOPED_TRACE(fmt::format("card {} after {} s", id, moment));
             view().initBoardData(dealtCells, 2, 3, 30'000);
-            view().replay().run(orb::playSkill(view(), result));
+            view().replay().run(orb::playSkill(view(), result, false));
             drive.wait(moment);
             view().ExitGame();
             EXPECT_TRUE(effects().idle());

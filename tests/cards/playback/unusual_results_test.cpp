@@ -79,8 +79,9 @@ TEST_F(UnusualResults, WhatCannotBeShownIsLoggedAndTheCascadeIsStillPlayed) {
 TEST_F(UnusualResults, CellsWithoutABallAreSkipped) {
     start();
     const std::vector<Change> changes{{{2, 2, red}, {3, 2, green}}};
-    for (const int id : {CardId::Moon, CardId::Emperor, CardId::Hierophant, CardId::Wheel, CardId::Chalice, CardId::Leangle,
-                         CardId::Strength, CardId::Garren, CardId::Blade, CardId::Aeon, CardId::World, CardId::Owl}) {
+    for (const int id :
+         {CardId::Moon, CardId::Emperor, CardId::Hierophant, CardId::Wheel, CardId::Chalice, CardId::Leangle,
+          CardId::Strength, CardId::Garren, CardId::Blade, CardId::Aeon, CardId::World, CardId::Owl}) {
         view().board().clear();
         played.clear();
         use({.propId = id,
@@ -106,7 +107,9 @@ TEST_F(UnusualResults, PartsThatAreAbsentTakeNoTime) {
     } cases[] = {
         {"an unknown id", {.propId = 77}, 0},
         {"a moon that pushes nothing", {.propId = CardId::Moon}, 2},
-        {"two passes of wheels", {.propId = CardId::Wheel, .theWheelOfFortune = {{Wheels{ring}, {}, Wheels{ring}}}}, 2.8},
+        {"two passes of wheels",
+         {.propId = CardId::Wheel, .theWheelOfFortune = {{Wheels{ring}, {}, Wheels{ring}}}},
+         2.8},
         {"judgement without a swap", {.propId = CardId::Judgement, .Judgement = {{{{2, 2}}}}}, 2.88},
         {"art without a light", {.propId = CardId::Art, .arts = Arts{.artPoints = lit.artPoints}}, 2.365},
         {"art with a light", {.propId = CardId::Art, .arts = lit}, 2.365 + 3.1 + 0.25},
@@ -121,6 +124,15 @@ TEST_F(UnusualResults, PartsThatAreAbsentTakeNoTime) {
         use(c.result);
         EXPECT_THAT(secondsOfPlayback(), Lasts(c.seconds, 3)) << c.what;
     }
+}
+
+// As when the result comes from the backlog, after the aiming has been given up.
+TEST_F(UnusualResults, AnOwnJudgementThatWasNotPreviewedStillShowsItsSwapAndBanner) {
+    start();
+    use({.propId = CardId::Judgement, .changeCells = {dealt(1, 1), dealt(2, 1)}, .Judgement = Judgement{}});
+    drive.wait(0.3);
+    EXPECT_EQ(onShow(1, 1).color, dealt(2, 1).color);
+    EXPECT_TRUE(drive.visible("upAni"));
 }
 
 TEST_F(UnusualResults, OnlyItemsOtherThanTheRocketMayShowTheExtraMove) {
