@@ -3,6 +3,7 @@
 #include "app/framework_links.hpp"
 #include "battle/battle_scene.hpp"
 #include "framework/reward/get_manager.hpp"
+#include "battle/tutorial/guide_manager.hpp"
 #include "framework/views/tips_page.hpp"
 #include "framework/views/ui_manager.hpp"
 #include "lobby/cardselect/card_view.hpp"
@@ -42,6 +43,7 @@ void buildMainScene(Node& root, const Settings& settings) {
     root.spawn<GetManager>("GetManager", std::make_unique<OnlineRewardBackend>());
 
     // The tutorial
+    root.spawn<GuideManager>("GuideManager");
 }
 
 }  // namespace orb

@@ -36,6 +36,8 @@ void HummerEffect::build() {
 void HummerEffect::setData(CellCoordinate cell) {
     setActive(true);
     placeOn(cell);
+    // It swings from the side on which the screen has room.
+    ani->node().scale.x = node().position.x > 0 ? -1 : 1;
     ani->PlayOriginal();
     AudioManager::Instance()->PlayEffectAudio("hammer");
     countDown(aniTime, Until::BelowZero);

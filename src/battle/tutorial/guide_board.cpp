@@ -1,0 +1,129 @@
+#include "battle/tutorial/guide_board.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/board/ball_look.hpp"
+#include "battle/board/game_util.hpp"
+#include "engine/log.hpp"
+#include "engine/timing/tween.hpp"
+#include "engine/ui/image.hpp"
+#include "framework/events/event_dispatcher.hpp"
+#include "framework/resources/atlas_manager.hpp"
+
+namespace orb {
+namespace {
+
+constexpr Vec2 cellSize{100, 100};
+constexpr float swapTime = 0.2f;
+constexpr float dimmedAlpha = 0.38f;
+constexpr float dimTime = 0.35f;
+
+}  // namespace
+
+void GuideBall::build() {
+    node().size = cellSize;
+    icon = &node().addChild("icon", Vec2(0), cellSize).add<Image>();
+}
+
+void GuideBall::setData(const Cell& c) {
+    _x = c.x;
+    _y = c.y;
+    _color = c.color;
+    _specialEffects = c.specialEffects;
+    node().setName(fmt::format("{0}_{1}", _x, _y));
+    setActive(true);
+    tween::stop(node());
+    freshPos();
+    freshIcon();
+}
+
+void GuideBall::changePos(int x, int y) {
+    _x = x;
+    _y = y;
+    tween::move(node(), GameUtil::countBallPos(key()), swapTime).then([this] { freshPos(); });
+}
+
+void GuideBall::dropFrom(int row) {
+    const float restingY = node().position.y;
+    node().position = GameUtil::countBallPos({_x, row});
+    tween::moveY(node(), restingY, GameUtil::countBallTime(row, _y)).ease(Ease::OutCirc);
+}
+
+void GuideBall::setDimmed(bool dimmed) {
+    tween::fade(icon->node(), dimmed ? dimmedAlpha : 1, dimTime);
+}
+
+void GuideBall::onPress(const PointerEvent&) {
+    Log::info("GuideBall Sel");
+    EventDispatcher::instance().DispatchEvent(EventDef::EVENT_GUIDE_BALL_SELECTED, {this});
+}
+
+void GuideBall::freshPos() {
+    node().position = GameUtil::countBallPos(key());
+}
+
+void GuideBall::freshIcon() {
+    icon->sprite = AtlasManager::Instance()->GetBallSprite(ballSpriteName(_color, _specialEffects));
+}
+
+void GuideBoard::AddBallToBoard(const std::vector<Cell>& cells) {
+    std::vector<std::vector<int>> rowsLeft;
+    for (int x = 0; x < GlobalDef::COLUM_COUNT; ++x) rowsLeft.push_back(rowsLeftIn(x));
+
+    clearGuideBalls();
+    for (const Cell& cell : cells) {
+        GuideBall& ball = dict.size() < balls.size() ? *balls[dict.size()] : addBall();
+        dict.push_back(&ball);
+        ball.setData(cell);
+
+        const std::vector<int>& rows = rowsLeft[cell.x];
+        const int index = cell.y - (GlobalDef::ROW_COUNT - static_cast<int>(rows.size()));
+        const int from = index < 0 ? index : rows[index];
+        if (from < cell.y) ball.dropFrom(from);
+    }
+}
+
+void GuideBoard::addSpecial(const Cell& cell) {
+    GuideBall& ball = addBall();
+    ball.setData(cell);
+    ball.node().scale = Vec2(0);
+    tween::scale(ball.node(), Vec2(1), 0.45f).ease(Ease::OutBack);
+}
+
+GuideBall* GuideBoard::GetBall(CellCoordinate cell) const {
+    const auto found = std::ranges::find(dict, cell, &GuideBall::key);
+    return found == dict.end() ? nullptr : *found;
+}
+
+void GuideBoard::Exchange(GuideBall& a, GuideBall& b) {
+    const CellCoordinate first = a.key(), second = b.key();
+    a.changePos(second.x, second.y);
+    b.changePos(first.x, first.y);
+}
+
+void GuideBoard::spotlight(const std::vector<CellCoordinate>& cells) {
+    for (GuideBall* ball : dict) ball->setDimmed(!cells.empty() && std::ranges::count(cells, ball->key()) == 0);
+}
+
+void GuideBoard::clearGuideBalls() {
+    dict.clear();
+    for (GuideBall* ball : balls) ball->setActive(false);
+}
+
+GuideBall& GuideBoard::addBall() {
+    return *balls.emplace_back(&node().spawn<GuideBall>("GuideBall"));
+}
+
+// From the top.
+std::vector<int> GuideBoard::rowsLeftIn(int column) const {
+    std::vector<int> rows;
+    for (const GuideBall* ball : balls) {
+        if (ball->activeSelf() && ball->key().x == column) rows.push_back(ball->key().y);
+    }
+    std::ranges::sort(rows);
+    return rows;
+}
+
+}  // namespace orb
