@@ -1,3 +1,4 @@
+#include "battle/board/global_def.hpp"
 #include "battle/effects/clear/cell_marks.hpp"
 #include "battle/screen/battle_places.hpp"
 #include "battle/screen/board_background.hpp"

@@ -24,7 +24,7 @@ protected:
 
     // The first turn opens with the round banner.
     int framesUntilFirstTurn() {
-        return framesUntil([] { return !shown("roundTip").empty(); });
+        return framesUntil([] { return !shown("RoundTip").empty(); });
     }
 
     const std::vector<FieldCellInfo> twoCells{{plain(1, 1), 9}, {plain(5, 2), 9}};
