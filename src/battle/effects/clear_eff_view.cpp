@@ -4,13 +4,6 @@
 #include <array>
 
 #include "battle/board/ball_data.hpp"
-#include "battle/effects/clear/arrow_effect.hpp"
-#include "battle/effects/clear/cell_marks.hpp"
-#include "battle/effects/clear/clear_effect.hpp"
-#include "battle/effects/clear/flyers.hpp"
-#include "battle/effects/clear/rocket_effects.hpp"
-#include "battle/effects/clear/special_clears.hpp"
-#include "battle/effects/clear/treasure_chest.hpp"
 #include "battle/effects/effect_helpers.hpp"
 #include "battle/match/game_mgr.hpp"
 #include "battle/screen/battle_places.hpp"
@@ -75,7 +68,7 @@ void ClearEffView::build() {
 void ClearEffView::showClearEffect(int id, Vec2 pos) {
     const auto row = TableManager::GetConfig<DetonateTbl>(id);
     if (!row) return;
-    ClearEffect& effect = effPool.take();
+    ClearEffect& effect = GetClearEffect();
     effect.playByCfg(*row, pos, false);
     effect.PlayEffect();
 }
@@ -83,18 +76,18 @@ void ClearEffView::showClearEffect(int id, Vec2 pos) {
 void ClearEffView::showAddScore(float x, float y) {
     const bool selfRound = GameMgr::Instance()->selfRound();
     const Vec2 end = (selfRound ? bluePos : redPos)->worldPosition();
-    addScorePool.take().setData(x, y, end.x, end.y, selfRound);
+    GetAddScoreEff().setData(x, y, end.x, end.y, selfRound);
 }
 
 void ClearEffView::showAddEnergy(float x, float y, bool isBlue) {
     const Vec2 end = (isBlue ? blueEnergyPos : redEnergyPos)->worldPosition();
-    addEnergyPool.take().setData(x, y, isBlue, end.x, end.y, false);
+    GetAddEnergyEff().setData(x, y, isBlue, end.x, end.y, false);
 }
 
 void ClearEffView::showCowBoyClearEffect(const SpecialDisappear& data) {
     const Vec2 start = cellPosition(data.specialCell.coordinate());
     for (const Cell& cell : data.specialDisappearCells) {
-        OrangeCowboy& note = cowboyPool.take();
+        OrangeCowboy& note = GetOrangeCowboy();
         note.setData(start.x, start.y, cell);
         note.playEffect();
     }
@@ -102,14 +95,14 @@ void ClearEffView::showCowBoyClearEffect(const SpecialDisappear& data) {
 
 void ClearEffView::showTreasureClearEffect(const std::vector<CellCoordinate>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        TreasureChest& chest = treasurePool.take();
+        TreasureChest& chest = GetTreasureChest();
         chest.setData(cells[i]);
         chest.playEffect(node().toWorld()(chestDestination(cells, i)));
     }
 }
 
 void ClearEffView::showBurstClearEffect(int posX, int posY) {
-    for (const BurstData& data : GenerateBurstData(posX, posY)) burstPool.take().setData(data);
+    for (const BurstData& data : GenerateBurstData(posX, posY)) GetBurstEffect().setData(data);
 }
 
 std::vector<BurstData> ClearEffView::GenerateBurstData(int x, int y) {
@@ -127,7 +120,7 @@ std::vector<BurstData> ClearEffView::GenerateBurstData(int x, int y) {
 }
 
 void ClearEffView::showArrowClearEffect(const SpecialDisappear& data, RemoveBallData& rdata) {
-    ArrowEffect& arrow = arrowPool.take();
+    ArrowEffect& arrow = GetArrowEffect();
     arrow.setData(data);
     rdata.waitAtLeast(arrow.aniTime());
 }
@@ -137,12 +130,12 @@ void ClearEffView::showHummerEff(CellCoordinate cell) {
 }
 
 void ClearEffView::showRocketEffect(const SpecialDisappear& data) {
-    rocketPool.take().setData(data.specialCell, rocketPos);
-    for (const Cell& cell : data.specialDisappearCells) rocketLinePool.take().setData(rocketPos.x, rocketPos.y, cell);
+    GetRocketEffect().setData(data.specialCell, rocketPos);
+    for (const Cell& cell : data.specialDisappearCells) GetRocketLine().setData(rocketPos.x, rocketPos.y, cell);
 }
 
 void ClearEffView::showBaldeEffect(const SpecialDisappear& data) {
-    bladePool.take().setData(data.specialCell, data.specialDisappearCells);
+    getBladeClearEffect().setData(data.specialCell, data.specialDisappearCells);
 }
 
 void ClearEffView::showWorldEffect(const SpecialDisappear& data, const std::vector<Cell>& cells) {
@@ -151,7 +144,7 @@ void ClearEffView::showWorldEffect(const SpecialDisappear& data, const std::vect
     const CellCoordinate start = (swapped ? cells[1] : data.specialCell).coordinate();
     for (const Cell& cell : data.specialDisappearCells) {
         if (cell.coordinate() != dragged && cell.coordinate() != start)
-            worldPool.take().setData(start.x, start.y, cell);
+            GetWorldClearEffect().setData(start.x, start.y, cell);
     }
     startRoutine(clearWorldCells(data.specialDisappearCells));
 }
@@ -162,7 +155,7 @@ Routine ClearEffView::clearWorldCells(std::vector<Cell> cells) {
 }
 
 void ClearEffView::showGarrenEffect(const SpecialDisappear& data, Vec2 pos) {
-    graeenPool.take().setData(data, pos);
+    GetGraeenClearEffect().setData(data, pos);
 }
 
 void ClearEffView::showExtraMove(Vec2 pos) {

@@ -5,26 +5,19 @@
 // Its node lies at the centre of the board, above the balls, so local positions are the board's.
 #pragma once
 
+#include "battle/effects/clear/arrow_effect.hpp"
+#include "battle/effects/clear/cell_marks.hpp"
+#include "battle/effects/clear/clear_effect.hpp"
+#include "battle/effects/clear/flyers.hpp"
+#include "battle/effects/clear/rocket_effects.hpp"
+#include "battle/effects/clear/special_clears.hpp"
+#include "battle/effects/clear/treasure_chest.hpp"
 #include "battle/effects/effect_pools.hpp"
 #include "framework/core/singleton_behaviour.hpp"
 
 namespace orb {
 
-class AddEnergyEff;
-class AddScoreEff;
-class ArrowEffect;
-class BladeClearEffect;
-class BurstEffect;
-class ClearEffect;
 class GameBall;
-class GraeenClearEffect;
-class HighlightEffect;
-class HummerEffect;
-class OrangeCowboy;
-class RocketEffect;
-class RocketLine;
-class TreasureChest;
-class WorldClearEffect;
 struct RemoveBallData;
 
 // One cell of a burst frame's cross; `index` is 0 for the inner ring and 1 for the outer.
@@ -78,6 +71,19 @@ protected:
 private:
     Routine clearWorldCells(std::vector<Cell> cells);
     void hideExtraMove();
+
+    ClearEffect& GetClearEffect() { return effPool.take(); }
+    AddScoreEff& GetAddScoreEff() { return addScorePool.take(); }
+    AddEnergyEff& GetAddEnergyEff() { return addEnergyPool.take(); }
+    OrangeCowboy& GetOrangeCowboy() { return cowboyPool.take(); }
+    TreasureChest& GetTreasureChest() { return treasurePool.take(); }
+    BurstEffect& GetBurstEffect() { return burstPool.take(); }
+    ArrowEffect& GetArrowEffect() { return arrowPool.take(); }
+    RocketEffect& GetRocketEffect() { return rocketPool.take(); }
+    RocketLine& GetRocketLine() { return rocketLinePool.take(); }
+    BladeClearEffect& getBladeClearEffect() { return bladePool.take(); }
+    WorldClearEffect& GetWorldClearEffect() { return worldPool.take(); }
+    GraeenClearEffect& GetGraeenClearEffect() { return graeenPool.take(); }
 
     Node* mskContent = nullptr;
     SkeletonPlay* extraMoveAni = nullptr;

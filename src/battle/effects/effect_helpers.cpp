@@ -7,6 +7,7 @@
 #include "battle/board/game_util.hpp"
 #include "battle/match/game_mgr.hpp"
 #include "battle/screen/game_core_view.hpp"
+#include "framework/resources/audio_manager.hpp"
 #include "framework/visual/skeleton_play.hpp"
 
 namespace orb {
@@ -37,6 +38,12 @@ std::string colorClip(std::string_view prefix, BallColor color, ColorWords words
     const auto index = static_cast<std::size_t>(color);
     if (index >= english.size()) return {};
     return fmt::format("{}{}{}", prefix, (words == ColorWords::English ? english : pinyin)[index], suffix);
+}
+
+void playClearSound(SpecialEffect kind) {
+    constexpr std::string_view sounds[] = {"clean", "clean_line", "clean_line", "clean_boom", "clean_fireworks"};
+    const auto index = static_cast<std::size_t>(kind);
+    if (index < std::size(sounds)) AudioManager::Instance()->PlayEffectAudio(sounds[index]);
 }
 
 void hold(SkeletonPlay& ani) {

@@ -27,6 +27,9 @@ enum class ColorWords { English, Pinyin };
 // `prefix`, the colour's word, `suffix`. A box, a world ball or an unknown colour gives the empty name.
 std::string colorClip(std::string_view prefix, BallColor color, ColorWords words, std::string_view suffix = {});
 
+// Of a plain, line, bomb or rocket clear; the other kinds have none.
+void playClearSound(SpecialEffect kind);
+
 // Freezes the starting clip, or the named one, on its first frame, until `SkeletonPlay::Replay`.
 void hold(SkeletonPlay& ani);
 void hold(SkeletonPlay& ani, std::string_view clip);

@@ -1,7 +1,6 @@
 #include "battle/effects/game_field_mgr.hpp"
 
 #include "battle/board/ball_data.hpp"
-#include "battle/effects/field/field_frames.hpp"
 #include "battle/effects/field/flash_frame.hpp"
 #include "battle/match/game_mgr.hpp"
 #include "battle/screen/game_core_view.hpp"
@@ -137,9 +136,9 @@ void GameFieldMgr::addFrames(const std::vector<FieldCellInfo>& list) {
 }
 
 FieldFrame& GameFieldMgr::takeFrame() {
-    if (GameMgr::fieldID == FieldType::dynamicBorder) return dynamicPool.take();
-    if (GameMgr::fieldID == FieldType::highEnergyFrame) return highEnergyPool.take();
-    return burstPool.take();
+    if (GameMgr::fieldID == FieldType::dynamicBorder) return GetDynamicBorder();
+    if (GameMgr::fieldID == FieldType::highEnergyFrame) return GetHighEnergyFrame();
+    return GetBurstFrame();
 }
 
 FieldFrame* GameFieldMgr::frameOn(CellCoordinate cell) const {

@@ -2,16 +2,13 @@
 // removal during a wave and their update after each result. It never decides where a frame is or what it scores.
 #pragma once
 
+#include "battle/effects/field/field_frames.hpp"
 #include "battle/effects/effect_pools.hpp"
 #include "framework/core/singleton_behaviour.hpp"
 
 namespace orb {
 
-class BurstFrame;
-class DynamicBorder;
-class FieldFrame;
 class FlashFrame;
-class HighEnergyFrame;
 struct RemoveBallData;
 
 class GameFieldMgr : public SingletonBehaviour<GameFieldMgr> {
@@ -44,6 +41,10 @@ private:
     void addFrames(const std::vector<FieldCellInfo>& list);
     FieldFrame& takeFrame();
     FieldFrame* frameOn(CellCoordinate cell) const;
+
+    DynamicBorder& GetDynamicBorder() { return dynamicPool.take(); }
+    HighEnergyFrame& GetHighEnergyFrame() { return highEnergyPool.take(); }
+    BurstFrame& GetBurstFrame() { return burstPool.take(); }
 
     Node& bottomField;
     Node& upField;

@@ -2,23 +2,17 @@
 #include "battle/board/game_core_util.hpp"
 #include "battle/board/game_util.hpp"
 #include "battle/effects/clear_eff_view.hpp"
+#include "battle/effects/effect_helpers.hpp"
 #include "battle/effects/game_field_mgr.hpp"
 #include "battle/match/game_mgr.hpp"
 #include "battle/screen/board_replay.hpp"
 #include "battle/screen/game_core_view.hpp"
-#include "framework/resources/audio_manager.hpp"
 
 namespace orb {
 namespace {
 
 constexpr int plainClearEffect = 0;
 constexpr float garrenHighlightTime = 1.8f;
-
-void playClearSound(SpecialEffect kind) {
-    constexpr std::string_view sounds[] = {"clean", "clean_line", "clean_line", "clean_boom", "clean_fireworks"};
-    const auto index = static_cast<std::size_t>(kind);
-    if (index < std::size(sounds)) AudioManager::Instance()->PlayEffectAudio(sounds[index]);
-}
 
 bool isArrow(SpecialEffect effect) {
     return effect >= SpecialEffect::arrowUp && effect <= SpecialEffect::arrowRight;

@@ -8,6 +8,7 @@
 #include "battle/effects/clear/cell_marks.hpp"
 #include "battle/effects/clear/clear_effect.hpp"
 #include "battle/effects/clear/flyers.hpp"
+#include "battle/effects/effect_helpers.hpp"
 #include "battle/tutorial/guide_board.hpp"
 #include "cards/effects/star_effect.hpp"
 #include "engine/assets.hpp"
@@ -17,6 +18,7 @@
 #include "engine/timing/tween.hpp"
 #include "framework/events/event_dispatcher.hpp"
 #include "framework/look/widgets.hpp"
+#include "framework/resources/audio_manager.hpp"
 #include "framework/tables/table_manager.hpp"
 #include "framework/text/localization_manager.hpp"
 #include "framework/visual/skeleton_play.hpp"
@@ -218,6 +220,7 @@ Routine GuideManager::showCardSkill() {
     upBgAni->setActive(true);
     upAni->setActive(true);
     upAni->PlayOriginal();
+    AudioManager::Instance()->PlayEffectAudio("card-01");
     std::vector<StarEffect*> stars;
     for (const CellCoordinate cell : gData.disData.disCells) {
         StarEffect& star = effContent->spawn<StarEffect>("StarEffect");
@@ -233,6 +236,8 @@ Routine GuideManager::showCardSkill() {
 
 Routine GuideManager::disBalls() {
     const GuideDisData& outcome = gData.disData;
+    // The rows of the clear animations are numbered like the specials that they show.
+    playClearSound(static_cast<SpecialEffect>(outcome.speEff ? outcome.speEff->eff : plainClear));
     if (const auto& fired = outcome.speEff) showClearEffect(fired->eff, GameUtil::countBallPos({fired->x, fired->y}));
     for (const CellCoordinate cell : outcome.disCells) {
         GuideBall* ball = ballContent->GetBall(cell);

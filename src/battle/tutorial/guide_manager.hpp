@@ -36,6 +36,7 @@ protected:
 private:
     void buildHeader();
     void buildSkillBar();
+    void initBgContent();
     void buildPointers();
 
     void BindEvent();

@@ -37,8 +37,7 @@ void GuideManager::build() {
     skillmsk = &look::picture(node(), "skillmsk", "ui/white", {}, screenSize).node();
     skillmsk->graphic()->color = look::night.withAlpha(0.45f);
 
-    buildBoardBackground(node(), GlobalDef::ROW_COUNT);
-    skillTip = &addSkeleton(node(), "skillTip", "effect/Board/ball/selected_SkeletonData");
+    initBgContent();
     Node& balls = node().addChild("ballContent", {}, BattlePlaces::boardSize);
     balls.clipsChildren = true;
     ballContent = &balls.add<GuideBoard>();
@@ -78,6 +77,13 @@ void GuideManager::buildSkillBar() {
 
     fade(look::icon(node(), "hammerIcon", "ui/ui_icon_dj_hammer", hammerPos, perkSide));
     btnHummer = &look::iconButton(node(), "btnHummer", "ui/ui_icon_dj_hammer", hammerPos, perkSide);
+}
+
+// The hammer's target lights up on the ground, behind its ball.
+void GuideManager::initBgContent() {
+    Node& bgContent = node().addChild("bgContent");
+    buildBoardBackground(bgContent, GlobalDef::ROW_COUNT);
+    skillTip = &addSkeleton(bgContent, "skillTip", "effect/Board/ball/selected_SkeletonData");
 }
 
 void GuideManager::buildPointers() {

@@ -2,6 +2,7 @@
 #include "battle/effects/effects_test.hpp"
 #include "battle/effects/round_tip.hpp"
 #include "battle/match/game_mgr.hpp"
+#include "battle/scripted_match.hpp"
 #include "engine/skeleton/skeleton.hpp"
 
 namespace orb {
@@ -127,6 +128,30 @@ TEST_F(FieldOverlays, IceBreaksInASecondAndItsBallStays) {
     EXPECT_EQ(framesUntil([&] { return !ball.data().frozen; }), 60);
     EXPECT_EQ(shown("GameBall").size(), 48u);
     EXPECT_EQ(view().board().GetBall(3, 3), &ball);
+}
+
+using FieldUpdate = ScriptedMatch;
+
+TEST_F(FieldUpdate, HoldsUpTheEndOfAResultOnlyForTheFlashFrameAndPurpleCells) {
+    const struct {
+        FieldType field;
+        bool listed;
+        double pause;
+    } cases[] = {
+        {FieldType::flashFrame, true, 1},      {FieldType::flashFrame, false, 0}, {FieldType::purpleSpecialCell, true, 0.3},
+        {FieldType::orangeCowboy, true, 0}, {FieldType::burstFrame, true, 0},  {FieldType::greenLeaves, true, 0},
+    };
+    start();
+    for (const auto& c : cases) {
+        GameMgr::fieldID = c.field;
+        BattleResp result = idleMove();
+        if (c.listed) result.fieldCellInfoList = {{dealt(2, 2), 5}};
+        played.clear();
+        send(result);
+        EXPECT_THAT(secondsOfPlayback(), Lasts(c.pause, 2)) << static_cast<int>(c.field);
+        drive.wait(1.5);
+        EXPECT_EQ(played.size(), 1u);
+    }
 }
 
 using RoundBanner = EffectsTest;
