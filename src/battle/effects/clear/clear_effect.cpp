@@ -24,6 +24,12 @@ void ClearEffect::playByCfg(const DetonateConfig& cfg, Vec2 pos, bool guide) {
     setActive(true);
     leftTime = cfg.elapsedTime;
     setData(cfg.url, cfg.resName, cfg.aniName);
+    // The sparks of the balls that a line or a bomb clears would otherwise drown it.
+    if (cfg.posType == OnBall) {
+        node().moveToFirst();
+    } else {
+        node().moveToLast();
+    }
     switch (cfg.posType) {
         case OnBall:
         case AroundBall:
