@@ -10,6 +10,7 @@
 #include "lobby/frame/main_page_hero_view.hpp"
 #include "online/requests/addresses.hpp"
 #include "online/requests/lobby_records.hpp"
+#include "support/play_tutorial.hpp"
 
 namespace orb {
 namespace {
@@ -127,8 +128,7 @@ TEST_F(LobbyFrame, StoreReviewModeShowsWhatAnEmptyRecordHas) {
     launch();
     drive.until("GuestBtn");
     drive.tap("GuestBtn");
-    drive.until("BtnNormalGame");
-    drive.wait(4);
+    playTutorial(drive);
     shot("lobby_review");
     EXPECT_EQ(drive.text("TopBar/txtMoney"), "0");
     EXPECT_TRUE(drive.get("btnHead/HeadIcon").graphic()->showsAnything());
