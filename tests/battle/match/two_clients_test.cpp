@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "support/battle_test.hpp"
+#include "support/play_tutorial.hpp"
 
 namespace orb {
 namespace {
@@ -19,8 +20,7 @@ protected:
     void logIn() {
         drive.until("GuestBtn");
         drive.tap("GuestBtn");
-        drive.until("main");
-        drive.wait(0.1);
+        playTutorial(drive);
     }
 
     // It cannot see the server, so it finds its moves on the board that it shows.
@@ -62,11 +62,6 @@ TEST_F(TwoClients, PlayEachOtherToTheResult) {
     }
 
     launch();
-    server().hub().eachPoll([&] {
-        server().hub().forEachPlayer([&](dev::Player& someone) {
-            if (!std::exchange(someone.detail.guidanceCheckpoints, true)) server().commit(someone);
-        });
-    });
     bool guestPlays = true;
     drive = drive::Driver([&] {
         session->frame();
