@@ -2,8 +2,8 @@
 
 #include "app/framework_links.hpp"
 #include "battle/battle_scene.hpp"
-#include "framework/reward/get_manager.hpp"
 #include "battle/tutorial/guide_manager.hpp"
+#include "framework/reward/get_manager.hpp"
 #include "framework/views/tips_page.hpp"
 #include "framework/views/ui_manager.hpp"
 #include "lobby/cardselect/card_view.hpp"

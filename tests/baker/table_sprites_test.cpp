@@ -18,7 +18,7 @@ TEST(BakedSprites, HoldEveryPictureThatTheTablesName) {
         {"Item", R"x("iconName": "(ui_\w+)")x", {"ui/$1"}},
         {"Item", R"x("iconName": "(card_\w+)")x", {"card/$1"}},
         {"Card", R"x("res": "kp_(\w+)")x", {"ui/ui_icon_dj_$1", "card/emblem_kp_$1"}},
-        {"Card", R"x("itemId": "(perk_\w+)")x", {"ui/$1_enemy"}},
+        {"Card", R"x("ID": (\d{4}))x", {"ui/$1_enemy"}},
         {"Segment", R"x("segmentIcon": "(\w+)")x", {"ui/$1"}},
         {"Achievement", R"x("icon": "(\w+)")x", {"bg/$1"}},
         {"Ad", R"x("icon": "(\w+)")x", {"ui/$1"}},

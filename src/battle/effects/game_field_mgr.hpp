@@ -2,8 +2,8 @@
 // removal during a wave and their update after each result. It never decides where a frame is or what it scores.
 #pragma once
 
-#include "battle/effects/field/field_frames.hpp"
 #include "battle/effects/effect_pools.hpp"
+#include "battle/effects/field/field_frames.hpp"
 #include "framework/core/singleton_behaviour.hpp"
 
 namespace orb {

@@ -57,8 +57,8 @@ TEST_F(ClearEffects, AnArrowTakesATenthOfASecondForEachCellToTheEdge) {
         CellCoordinate at;
         float wait;
     } cases[] = {
-        {SpecialEffect::arrowRight, {6, 2}, 0.3f}, {SpecialEffect::arrowLeft, {6, 2}, 0.9f},
-        {SpecialEffect::arrowUp, {2, 0}, 0.3f},    {SpecialEffect::arrowDown, {2, 0}, 0.9f},
+        {SpecialEffect::arrowRight, {6, 2}, 0.3f},   {SpecialEffect::arrowLeft, {6, 2}, 0.9f},
+        {SpecialEffect::arrowUp, {2, 0}, 0.3f},      {SpecialEffect::arrowDown, {2, 0}, 0.9f},
         {SpecialEffect::arrowLeft, {9000, 2}, 0.9f},
     };
     for (const auto& c : cases) {
@@ -109,7 +109,8 @@ TEST_F(ClearEffects, ChestsKeepTheirSidesAndEveryOneReturns) {
         const auto chests = shown("TreasureChest");
         ASSERT_EQ(chests.size(), c.cells.size());
         std::vector<Node*> inOrder;
-        for (const auto cell : c.cells) inOrder.push_back(*std::ranges::find(chests, countBallPos(cell), &Node::position));
+        for (const auto cell : c.cells)
+            inOrder.push_back(*std::ranges::find(chests, countBallPos(cell), &Node::position));
         drive.wait(1);
         for (std::size_t i = 0; i < inOrder.size(); ++i) EXPECT_NEAR(inOrder[i]->position.x, c.sides[i] * 190, 0.01);
         EXPECT_EQ(60 + framesUntilRecovered(), 31 + 132) << "0.5 s and past zero, then 2.2 s";
@@ -119,8 +120,8 @@ TEST_F(ClearEffects, ChestsKeepTheirSidesAndEveryOneReturns) {
 TEST(BurstCross, ListsTheInnerRingThenTheOuterWithoutWhatIsOffTheBoard) {
     using B = BurstData;
     EXPECT_THAT(ClearEffView::GenerateBurstData(0, 0), ElementsAre(B{1, 0, 0}, B{0, 1, 0}, B{2, 0, 1}, B{0, 2, 1}));
-    EXPECT_THAT(ClearEffView::GenerateBurstData(3, 3),
-                ElementsAre(B{2, 3, 0}, B{4, 3, 0}, B{3, 2, 0}, B{3, 4, 0}, B{1, 3, 1}, B{5, 3, 1}, B{3, 1, 1}, B{3, 5, 1}));
+    EXPECT_THAT(ClearEffView::GenerateBurstData(3, 3), ElementsAre(B{2, 3, 0}, B{4, 3, 0}, B{3, 2, 0}, B{3, 4, 0},
+                                                                   B{1, 3, 1}, B{5, 3, 1}, B{3, 1, 1}, B{3, 5, 1}));
     EXPECT_TRUE(ClearEffView::GenerateBurstData(-4, 9).empty());
 }
 

@@ -39,8 +39,8 @@ TEST_F(FieldOverlays, OnlyARuleWithSomethingToShowDelaysTheFirstTurn) {
         std::optional<HighLightInfo> high;
         int frames;
     } cases[] = {
-        {FieldType::flashFrame, twoCells, {}, 60},      {FieldType::burstFrame, twoCells, {}, 60},
-        {FieldType::highlightElement, {}, green, 60},   {FieldType::flashFrame, {}, green, 60},
+        {FieldType::flashFrame, twoCells, {}, 60},       {FieldType::burstFrame, twoCells, {}, 60},
+        {FieldType::highlightElement, {}, green, 60},    {FieldType::flashFrame, {}, green, 60},
         {FieldType::highlightElement, twoCells, {}, 60}, {FieldType::dynamicBorder, {}, {}, 0},
         {FieldType::frozenFrame, twoCells, {}, 0},
     };
@@ -108,7 +108,9 @@ TEST_F(FieldOverlays, TheFlashFramePaysOutItsScoreThenStartsFromSixAndCountsUp) 
 }
 
 TEST_F(FieldOverlays, TheHighlightMovesToTheNewColourAndOutlivesAResultWithoutOne) {
-    const auto highlighted = [](int x, int y) { return !shown("highlightEff", view().board().GetBall(x, y)->node()).empty(); };
+    const auto highlighted = [](int x, int y) {
+        return !shown("highlightEff", view().board().GetBall(x, y)->node()).empty();
+    };
     startRule(FieldType::highlightElement, {}, green);
     drive.wait(1);
     EXPECT_TRUE(highlighted(2, 0));
@@ -138,8 +140,9 @@ TEST_F(FieldUpdate, HoldsUpTheEndOfAResultOnlyForTheFlashFrameAndPurpleCells) {
         bool listed;
         double pause;
     } cases[] = {
-        {FieldType::flashFrame, true, 1},      {FieldType::flashFrame, false, 0}, {FieldType::purpleSpecialCell, true, 0.3},
-        {FieldType::orangeCowboy, true, 0}, {FieldType::burstFrame, true, 0},  {FieldType::greenLeaves, true, 0},
+        {FieldType::flashFrame, true, 1},          {FieldType::flashFrame, false, 0},
+        {FieldType::purpleSpecialCell, true, 0.3}, {FieldType::orangeCowboy, true, 0},
+        {FieldType::burstFrame, true, 0},          {FieldType::greenLeaves, true, 0},
     };
     start();
     for (const auto& c : cases) {

@@ -26,7 +26,8 @@ TEST(GuideScript, ReadsEveryKeyOfAStep) {
                                 "guide_spe_1 = 1_2_4_3\n"
                                 "guide_speEff_1 = 1_0_2\n");
     EXPECT_EQ(GuideUtil::guideMax(), 7);
-    EXPECT_THAT(step.cells, ElementsAre(Cell{0, 0, BallColor::green}, Cell{1, 0, BallColor::orange, SpecialEffect::vertical}));
+    EXPECT_THAT(step.cells,
+                ElementsAre(Cell{0, 0, BallColor::green}, Cell{1, 0, BallColor::orange, SpecialEffect::vertical}));
     EXPECT_EQ(step.moveData->dir, Swipe::Right);
     EXPECT_EQ(step.moveData->partner(), (CellCoordinate{1, 0}));
     EXPECT_THAT(step.disData.disCells, ElementsAre(CellCoordinate{0, 0}, CellCoordinate{1, 2}));
@@ -70,7 +71,8 @@ std::vector<CellCoordinate> cellsInLines(const std::vector<Cell>& cells) {
     for (const Cell& c : cells) {
         const auto same = [&](int dx, int dy) { return colorAt(c.x + dx, c.y + dy) == c.color; };
         const auto lined = [&](int dx, int dy) {
-            return (same(dx, dy) && (same(-dx, -dy) || same(2 * dx, 2 * dy))) || (same(-dx, -dy) && same(-2 * dx, -2 * dy));
+            return (same(dx, dy) && (same(-dx, -dy) || same(2 * dx, 2 * dy))) ||
+                   (same(-dx, -dy) && same(-2 * dx, -2 * dy));
         };
         if (lined(1, 0) || lined(0, 1)) inLines.push_back(c.coordinate());
     }
@@ -101,8 +103,8 @@ TEST(GuideSwipe, NeedsEnoughTravelAndCountsADiagonalAsVertical) {
         Vec2 axes;
         std::optional<Swipe> swipe;
     } cases[] = {
-        {{0.25f, 0.25f}, {}},  {{0.31f, 0}, Swipe::Right}, {{-1, 0.9f}, Swipe::Left},
-        {{1, 1}, Swipe::Up}, {{1, -1}, Swipe::Down},
+        {{0.25f, 0.25f}, {}}, {{0.31f, 0}, Swipe::Right}, {{-1, 0.9f}, Swipe::Left},
+        {{1, 1}, Swipe::Up},  {{1, -1}, Swipe::Down},
     };
     for (const auto& c : cases) EXPECT_EQ(swipeOf(c.axes), c.swipe) << c.axes.x << ", " << c.axes.y;
 }
