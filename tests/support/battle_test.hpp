@@ -42,12 +42,7 @@ protected:
     void findMatch(const Hand& hand) {
         if (!session) enterLobby();
         server().matches().options() = options.server.match;
-        for (const int id : {hand.card, hand.perk1, hand.perk2}) {
-            ++player().detail.packageItemMap[server().hub().tables().card(id)->itemId];
-        }
-        player().detail.propInfo = {hand.perk1, hand.perk2};
-        server().commit(player());
-        drive.wait(0.1);
+        drive::equip(*session, drive, hand.card, hand.perk1, hand.perk2);
 
         hand_ = hand;
         watchBoard();
@@ -62,18 +57,10 @@ protected:
     }
     void startMatch() { startMatch(Hand()); }
 
-    // Runs until the player may move (true) or the result screen shows (false).
-    bool awaitTurn(double atMost = 180) {
-        drive.untilTrue(
-            "the player's turn", [&] { return drive::playerMayMove() || !view().activeSelf(); }, atMost);
-        return view().activeSelf();
-    }
+    bool awaitTurn(double atMost = 180) { return drive::awaitTurn(drive, atMost); }
 
     // These three only act; `awaitTurn` sees the result played.
-    void playMove() {
-        const auto spots = rules::bestMove(room().game());
-        drive::swapCells(drive, spots.at(0), spots.at(1));
-    }
+    void playMove() { drive::playBestMove(*session, drive); }
     void playCard() {
         drive.tap("gmAddEnergy");
         drive.wait(0.1);
@@ -114,13 +101,7 @@ protected:
     bool checksBoards = true;
 
 private:
-    void playSkill(std::string_view button, int id) {
-        const auto targets = rules::bestTargets(room().game(), id);
-        ASSERT_TRUE(targets) << "skill " << id << " has no use on this board";
-        drive.tap(button);
-        if (CardUtil::GetCard(id)->needSel == 2) return drive::swapCells(drive, targets->at(0), targets->at(1));
-        for (const CellCoordinate cell : *targets) drive::tapCell(drive, cell);
-    }
+    void playSkill(std::string_view button, int id) { drive::playSkill(*session, drive, button, id); }
 
     void expectOnShow(const std::vector<Cell>& cells) {
         SCOPED_TRACE("after result " + std::to_string(view().msgIndex));

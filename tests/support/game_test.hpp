@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drive/driver.hpp"
-#include "drive/session.hpp"
+#include "drive/stand_in_player.hpp"
 #include "engine/render/window.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_dir.hpp"
@@ -28,15 +27,7 @@ protected:
     // before the lobby is built.
     void enterLobby(const std::function<void(dev::Player&)>& prepare = {}) {
         if (!session) launch();
-        drive.until("GuestBtn");
-        drive.tap("GuestBtn");
-        drive.untilTrue("the login", [&] { return !server().registrations().empty(); });
-        drive.wait(0.1);
-        player().detail.guidanceCheckpoints = true;
-        if (prepare) prepare(player());
-        server().commit(player());
-        drive.until("main");
-        drive.wait(0.1);
+        drive::enterLobby(*session, drive, prepare);
     }
 
     dev::DevServer& server() { return session->server(); }

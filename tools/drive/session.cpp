@@ -78,7 +78,7 @@ void Session::frame() {
     }
     ++frames_;
     serve();
-    engine().frame(frameSeconds);
+    stepEngine();
     if (afterFrame) afterFrame();
 }
 

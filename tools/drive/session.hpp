@@ -31,6 +31,8 @@ public:
     ~Session();
 
     void frame();
+    // Steps the engine, for a caller that wants to draw or measure the frame.
+    std::function<void()> stepEngine = [] { engine().frame(frameSeconds); };
     // Runs after every frame.
     std::function<void()> afterFrame;
 

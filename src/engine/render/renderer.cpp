@@ -97,6 +97,12 @@ void Renderer::present() {
     stale_ = false;
 }
 
+void Renderer::finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void Renderer::savePng(const std::filesystem::path& file) {
     submit();
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(

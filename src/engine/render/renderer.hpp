@@ -27,6 +27,8 @@ public:
     // Gathers the scene's triangles; true if they differ from those last presented.
     bool prepare();
     void present();
+    // Waits until the graphics card has drawn what was presented.
+    void finish();
     // The window's content has been lost, so the next frame counts as changed.
     void invalidate() { stale_ = true; }
 

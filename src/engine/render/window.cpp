@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/log.hpp"
 
 namespace orb {
 namespace {
@@ -91,6 +92,8 @@ Window::~Window() {
 void Window::run() {
     using Clock = std::chrono::steady_clock;
     const std::function<void()> drawFrame = [this] { draw(); };
+    draw();
+    Log::info("The window is open, {} by {}", sizeOf(window_).x, sizeOf(window_).y);
     renderer_->loadAtlases();
     auto last = Clock::now();
     auto due = last;
