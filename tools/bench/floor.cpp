@@ -24,7 +24,9 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height, const st
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+    SDL_SetTextureBlendMode(
+        texture,
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     return texture;
 }
@@ -55,13 +57,15 @@ int main(int argc, char** argv) {
         std::cerr << SDL_GetError() << '\n';
         return EXIT_FAILURE;
     }
-    drawFrame(renderer, {makeTexture(renderer, 64, 64, "")}, {{0, {{0, 0, ~0U, 0, 0}, {64, 0, ~0U, 1, 0}, {0, 64, ~0U, 0, 1}}}});
+    drawFrame(renderer, {makeTexture(renderer, 64, 64, "")},
+              {{0, {{0, 0, ~0U, 0, 0}, {64, 0, ~0U, 1, 0}, {0, 64, ~0U, 0, 1}}}});
     std::cout << peakMemoryKib() << std::endl;
 
     if (argc > 3) {
         std::ifstream in(argv[3], std::ios::binary);
         std::vector<SDL_Texture*> textures;
-        for (const auto& [width, height, file] : readTextures(in)) textures.push_back(makeTexture(renderer, width, height, file));
+        for (const auto& [width, height, file] : readTextures(in))
+            textures.push_back(makeTexture(renderer, width, height, file));
         while (const auto frame = readFrame(in)) {
             const auto start = std::chrono::steady_clock::now();
             drawFrame(renderer, textures, *frame);

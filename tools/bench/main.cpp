@@ -1,4 +1,5 @@
 #include <numeric>
+#include <span>
 
 #include <CLI/CLI.hpp>
 
@@ -14,12 +15,15 @@ namespace fs = std::filesystem;
 using namespace orb::bench;
 
 double meanMillis(std::span<const double> seconds) {
-    return seconds.empty() ? 0 : 1000 * std::accumulate(seconds.begin(), seconds.end(), 0.0) / static_cast<double>(seconds.size());
+    return seconds.empty()
+               ? 0
+               : 1000 * std::accumulate(seconds.begin(), seconds.end(), 0.0) / static_cast<double>(seconds.size());
 }
 
 void printScenes(const std::vector<Figures>& scenes, const Floor& floor) {
-    fmt::print("| scene | frames | own work, median | 99th percentile | worst | whole frame | floor | ratio | draw calls |\n"
-               "|-|-|-|-|-|-|-|-|-|\n");
+    fmt::print(
+        "| scene | frames | own work, median | 99th percentile | worst | whole frame | floor | ratio | draw calls |\n"
+        "|-|-|-|-|-|-|-|-|-|\n");
     std::span<const double> floorFrames = floor.frameSeconds;
     for (const Figures& scene : scenes) {
         if (floorFrames.size() < scene.wholeSeconds.size()) throw std::runtime_error("the floor drew too few frames");
@@ -27,8 +31,9 @@ void printScenes(const std::vector<Figures>& scenes, const Floor& floor) {
         const double bare = meanMillis(floorFrames.first(scene.wholeSeconds.size()));
         floorFrames = floorFrames.subspan(scene.wholeSeconds.size());
         const auto own = [&](double percent) { return 1000 * percentile(scene.ownSeconds, percent); };
-        fmt::print("| {} | {} | {:.2f} ms | {:.2f} ms | {:.2f} ms | {:.2f} ms | {:.2f} ms | {:.2f} | {} |\n", scene.name,
-                   scene.ownSeconds.size(), own(50), own(99), own(100), whole, bare, whole / bare, scene.drawCalls);
+        fmt::print("| {} | {} | {:.2f} ms | {:.2f} ms | {:.2f} ms | {:.2f} ms | {:.2f} ms | {:.2f} | {} |\n",
+                   scene.name, scene.ownSeconds.size(), own(50), own(99), own(100), whole, bare, whole / bare,
+                   scene.drawCalls);
     }
 }
 

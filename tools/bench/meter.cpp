@@ -80,7 +80,8 @@ void Meter::record() {
     for (const auto& [texture, triangles] : session_.window().renderer().drawList().batches()) {
         auto& vertices = frame.emplace_back(RecordedBatch{texture}).vertices;
         for (const auto& [position, color, uv] : triangles) {
-            vertices.push_back({screenWidth / 2 + position.x, screenHeight / 2 - position.y, std::bit_cast<std::uint32_t>(color), uv.x, uv.y});
+            vertices.push_back({screenWidth / 2 + position.x, screenHeight / 2 - position.y,
+                                std::bit_cast<std::uint32_t>(color), uv.x, uv.y});
         }
     }
     writeFrame(recording_, frame);

@@ -29,7 +29,8 @@ using RecordedFrame = std::vector<RecordedBatch>;
 
 inline void writeTextures(std::ostream& out, const std::vector<RecordedTexture>& textures) {
     out << textures.size() << '\n';
-    for (const auto& [width, height, file] : textures) out << width << ' ' << height << ' ' << std::quoted(file) << '\n';
+    for (const auto& [width, height, file] : textures)
+        out << width << ' ' << height << ' ' << std::quoted(file) << '\n';
 }
 
 inline std::vector<RecordedTexture> readTextures(std::istream& in) {
@@ -44,7 +45,8 @@ inline void writeFrame(std::ostream& out, const RecordedFrame& frame) {
     out << frame.size() << '\n';
     for (const auto& [texture, vertices] : frame) {
         out << texture << ' ' << vertices.size() << '\n';
-        out.write(reinterpret_cast<const char*>(vertices.data()), std::ssize(vertices) * std::streamsize{sizeof(RecordedVertex)});
+        out.write(reinterpret_cast<const char*>(vertices.data()),
+                  std::ssize(vertices) * std::streamsize{sizeof(RecordedVertex)});
     }
 }
 
@@ -55,7 +57,8 @@ inline std::optional<RecordedFrame> readFrame(std::istream& in) {
     for (auto& [texture, vertices] : frame) {
         (in >> texture >> count).ignore();
         vertices.resize(count);
-        in.read(reinterpret_cast<char*>(vertices.data()), std::ssize(vertices) * std::streamsize{sizeof(RecordedVertex)});
+        in.read(reinterpret_cast<char*>(vertices.data()),
+                std::ssize(vertices) * std::streamsize{sizeof(RecordedVertex)});
     }
     return frame;
 }

@@ -16,7 +16,9 @@ std::vector<Cell> boardOfSpecials() {
     std::vector<Cell> cells;
     for (int x = 0; x < 7; ++x) {
         for (int y = 0; y < 7; ++y) {
-            cells.push_back({.x = x, .y = y, .color = static_cast<BallColor>((x + 2 * y) % 6),
+            cells.push_back({.x = x,
+                             .y = y,
+                             .color = static_cast<BallColor>((x + 2 * y) % 6),
                              .specialEffects = static_cast<SpecialEffect>(y == 3 ? 1 + x % 4 : (x * y) % 4)});
         }
     }
@@ -28,7 +30,8 @@ public:
     Player(drive::Session& session, Meter& meter) : session_(session), meter_(meter) {}
 
     void lobby() {
-        drive::enterLobby(session_, driver_, [this](dev::Player& player) { dev::addCups(server().hub(), player, 100); });
+        drive::enterLobby(session_, driver_,
+                          [this](dev::Player& player) { dev::addCups(server().hub(), player, 100); });
         driver_.wait(3);
         meter_.measure(idleScene, [this] { driver_.wait(12); });
         meter_.measure("pager swipe", [this] {
@@ -40,7 +43,8 @@ public:
         meter_.measure("every view", [this] {
             driver_.tap("BtnNormalGame");
             lookAndClose();
-            for (const char* view : {"ui_score", "ui_adView", "ui_month", "ui_first", "ui_config", "ui_bind", "ui_luckydraw"}) {
+            for (const char* view :
+                 {"ui_score", "ui_adView", "ui_month", "ui_first", "ui_config", "ui_bind", "ui_luckydraw"}) {
                 engine().post([view] { UIManager::Instance()->ShowUI(view); });
                 lookAndClose();
             }
@@ -77,7 +81,8 @@ private:
     }
 
     void startMatch(int card, std::vector<Cell> board) {
-        server().matches().options() = {.seed = 1, .fieldRule = 0, .board = std::move(board), .playerFirst = true, .robotWait = 0};
+        server().matches().options() = {
+            .seed = 1, .fieldRule = 0, .board = std::move(board), .playerFirst = true, .robotWait = 0};
         drive::equip(session_, driver_, card, CardId::Shuffle, CardId::Hummer);
         engine().post([card] { GameMgr::Instance()->EnterMatchGame(card, BattleType::Normal); });
         driver_.until("GameCoreView");

@@ -42,7 +42,8 @@ void equip(Session& session, Driver& driver, int card, int perk1, int perk2) {
 
 bool awaitTurn(Driver& driver, double atMost) {
     const auto open = [] { return GameCoreView::Instance()->activeSelf(); };
-    driver.untilTrue("the player's turn", [&] { return playerMayMove() || !open(); }, atMost);
+    driver.untilTrue(
+        "the player's turn", [&] { return playerMayMove() || !open(); }, atMost);
     return open();
 }
 

@@ -66,19 +66,29 @@ int glyphPixelSize(float wanted) {
 void Canvas::paint(const Node& stage, float pixelsPerUnit, DrawList& list) {
     list_ = &list;
     pixelsPerUnit_ = pixelsPerUnit;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // The last frame's cover is usually this frame's too. When it is not, or the cache fills up, it takes another pass.
+    for (int attempt = 0; attempt < 3; ++attempt) {
         if (cache_.overflowed()) cache_.clear();
         list.clear();
+        skipUntil_ = std::exchange(cover_, nullptr);
+        const bool skips = skipUntil_ != nullptr;
         paintNode(stage, {}, 1);
-        if (!cache_.overflowed()) break;
+        if (!cache_.overflowed() && (cover_ || !skips)) break;
     }
+}
+
+void Canvas::hideAllBelow(const Node& cover) {
+    if (pen.tint.a < 1 || pen.transform.bounds(cover.rect()).overlap(clip_) != screenRect) return;
+    list_->clear();
+    cover_ = &cover;
 }
 
 void Canvas::paintNode(const Node& node, const Transform& parent, float alpha) {
     alpha *= node.alpha * node.flourish.alpha;
     if (!node.activeSelf() || alpha <= 0) return;
     const Transform transform = parent * node.drawnTransform();
-    if (Graphic* graphic = node.graphic(); graphic && graphic->enabled() && graphic->showsAnything()) {
+    if (&node == skipUntil_) skipUntil_ = nullptr;
+    if (Graphic* graphic = node.graphic(); graphic && !skipUntil_ && graphic->enabled() && graphic->showsAnything()) {
         pen = {transform, graphic->color.withAlpha(graphic->color.a * alpha), graphic->gray};
         guarded("drawing", [&] { graphic->draw(*this); });
     }

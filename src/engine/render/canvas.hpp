@@ -29,6 +29,9 @@ public:
     void spritePart(const Sprite& sprite, const Rect& where, const Rect& part);
     void text(const TextLayout& layout, const TextStyle& style);
 
+    // For a graphic that is about to fill the screen with solid colour: what lies under it need not be drawn.
+    void hideAllBelow(const Node& cover);
+
     PictureCache& cache() { return cache_; }
 
 private:
@@ -39,6 +42,9 @@ private:
     DrawList* list_ = nullptr;
     float pixelsPerUnit_ = 1;
     Rect clip_ = screenRect;
+    // Only compared, never followed.
+    const Node* cover_ = nullptr;
+    const Node* skipUntil_ = nullptr;
 };
 
 }  // namespace orb

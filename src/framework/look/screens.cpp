@@ -1,6 +1,7 @@
 #include "framework/look/screens.hpp"
 
 #include "engine/skeleton/skeleton.hpp"
+#include "engine/ui/backdrop.hpp"
 
 namespace orb::look {
 namespace {
@@ -23,7 +24,7 @@ std::vector<Clip> popupClips(const std::string& target) {
 }  // namespace
 
 Node& nightSky(Node& parent) {
-    Node& sky = picture(parent, "Sky", "bg/sky", {}, screenSize).node();
+    Node& sky = parent.addChild("Sky", {}, screenSize).add<Backdrop>("bg/sky").node();
     sky.spawn<Skeleton>("Twinkle", "effect/UI/sky_SkeletonData");
     return sky;
 }

@@ -20,7 +20,7 @@ std::string trimmed(std::string_view text) {
 }
 
 std::string withLineBreaks(std::string text) {
-    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, 1, '\n');
     return text;
 }
 

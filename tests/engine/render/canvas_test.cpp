@@ -1,10 +1,11 @@
 #include "engine/render/canvas.hpp"
 
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "engine/render/window.hpp"
 #include "engine/storage/files.hpp"
-#include "engine/ui/image.hpp"
+#include "engine/ui/backdrop.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/utf8.hpp"
 #include "support/engine_test.hpp"
@@ -38,6 +39,15 @@ TEST_F(Drawing, BatchesMergeUnlessSomethingLiesBetween) {
     EXPECT_THAT(textures(), testing::ElementsAre(0, cacheTexture, 0));
 }
 
+TEST_F(Drawing, NothingIsDrawnUnderASolidBackdrop) {
+    root().spawn<Text>("label", "星");
+    auto& sky = root().addChild("sky", Vec2(0), screenSize).add<Backdrop>("bg/sky");
+    for (const float alpha : {1.f, 1.f, 0.5f, 1.f, 0.f}) {
+        sky.node().alpha = alpha;
+        EXPECT_EQ(textures().front() == cacheTexture, alpha < 1) << alpha;
+    }
+}
+
 TEST_F(Drawing, AMaskCutsRotatedChildren) {
     Node& mask = plate({0, 0}).node();
     mask.clipsChildren = true;
@@ -67,6 +77,9 @@ TEST_F(Drawing, TheWindowBlendsGreysLetterboxesAndSkipsUnchangedFrames) {
     gray.gray = true;
     plate({400, 0});
 
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler graphicsDriverLeaks;
+#endif
     const TempDir folder;
     const auto window = Window::offscreen({160, 128});
     window->screenshot(folder / "shot.png");

@@ -49,7 +49,7 @@ HttpAnswer refuse(RealNameCode code, const char* why) {
 }  // namespace
 
 std::optional<HttpAnswer> OutsideServices::answer(const HttpCall& call) {
-    const std::string api = std::string(realNamePath) + "api/open/";
+    const std::string api = fmt::format("{}api/open/", realNamePath);
     if (call.path == versionPath) return version();
     if (call.path == geoPath) return region();
     if (call.path == api + "realNameAuth") return realName(call.body, true);
