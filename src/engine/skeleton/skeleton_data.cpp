@@ -79,17 +79,30 @@ Color colorOf(const std::string& text) {
     return Color::rgb(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
 }
 
-SkeletonClip::Channel channelOf(const json& source) {
+// Turns the times that a file gives into fractions of the clip.
+struct Timing {
+    float length = 0;
+    bool inSeconds = false;
+
+    float span(float time) const { return inSeconds ? time / length : time; }
+    float moment(float time) const { return inSeconds && time < 0 ? 1 + span(time) : span(time); }
+    float repeats(const json& source, float fallback) const {
+        return source.contains("every") ? length / source["every"].get<float>() : source.value("repeat", fallback);
+    }
+};
+
+SkeletonClip::Channel channelOf(const json& source, Timing timing, bool repeated) {
     if (source.is_number()) return {{}, source.get<float>()};
     if (source.is_object()) {
         const Vec2 range = vec2Of(source, "wave", Vec2(0));
-        return {{}, range.x, range.y, source.value("repeat", 1.f), source.value("phase", 0.f)};
+        return {{}, range.x, range.y, timing.repeats(source, 1), source.value("phase", 0.f)};
     }
     SkeletonClip::Channel channel;
     for (const json& key : source) {
         const auto ease = key.size() > 2 ? easeNamed(key[2].get<std::string>()) : Ease::Linear;
         if (!ease) throw std::runtime_error("not an ease: " + key[2].dump());
-        channel.keys.push_back({key.at(0).get<float>(), key.at(1).get<float>(), *ease});
+        const float time = key.at(0);
+        channel.keys.push_back({repeated ? time : timing.moment(time), key.at(1).get<float>(), *ease});
     }
     if (!std::ranges::is_sorted(channel.keys, {}, &Keyframe::time))
         throw std::runtime_error("keys out of order: " + source.dump());
@@ -114,7 +127,12 @@ public:
 
         clip.name = name;
         clip.length = source.value("length", 0.f);
-        for (const json& slot : slots) addSlot(slot);
+        timing_ = {clip.length, source.value("inSeconds", false) && clip.length > 0};
+        for (const bool onTop : {false, true}) {
+            for (const json& slot : slots) {
+                if (slot.value("onTop", false) == onTop) addSlot(slot);
+            }
+        }
     }
 
     SkeletonClip clip;
@@ -138,10 +156,10 @@ private:
     int addMotion(const std::string& name, const json& source) {
         const json keys = keys_.value(name, json::object());
         SkeletonClip::Motion& motion = clip.motions.emplace_back();
-        motion.repeat = keys.value("repeat", 0.f);
+        motion.repeat = timing_.repeats(keys, 0);
         for (std::size_t i = 0; i < channelNames.size(); ++i) {
             const json setup = source.value(channelNames[i], json(i >= SkeletonClip::Scale ? 1 : 0));
-            motion.channels[i] = channelOf(keys.value(channelNames[i], setup));
+            motion.channels[i] = channelOf(keys.value(channelNames[i], setup), timing_, motion.repeat > 0);
         }
         return static_cast<int>(clip.motions.size()) - 1;
     }
@@ -171,10 +189,11 @@ private:
                 const Vec2 offset{of("dx") + stray("x"), of("dy") + stray("y")};
                 const float turn = of("turn") + stray("turn");
                 const float scale = 1 + stray("scale");
-                const float delay =
-                    (parent < 0 ? 0 : clip.parts[parent].delay) + of("delay") + std::abs(stray("delay"));
+                const float side = i % 2 == 1 && copies.value("mirror", false) ? -1 : 1;
+                const float delay = (parent < 0 ? 0 : clip.parts[parent].delay) +
+                                    timing_.span(source.value("delay", 0.f) + of("delay") + std::abs(stray("delay")));
                 made.push_back(static_cast<int>(clip.parts.size()));
-                clip.parts.push_back({parent, motion, Transform::of(offset, turn, Vec2(scale)), delay});
+                clip.parts.push_back({parent, motion, Transform::of(offset, turn, Vec2(side, 1) * scale), delay});
             }
         }
         return made;
@@ -207,6 +226,7 @@ private:
 
     std::vector<json> lineage_;  // the clip's name and those it is like
     json keys_;
+    Timing timing_;
     std::map<std::string, json> sources_;
     std::map<std::string, std::vector<int>> parts_;
 };

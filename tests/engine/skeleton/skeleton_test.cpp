@@ -80,6 +80,17 @@ TEST_F(Skeletons, ADerivedFileAndALikeClipChangeOnlyWhatTheyName) {
     EXPECT_THAT(list.batches()[0].triangles[0].color, ElementsAre(255, 0, 0, 255));
 }
 
+TEST_F(Skeletons, TimesInSecondsCountFromEitherEndAndLeaveRepeatedKeysAlone) {
+    Skeleton& skeleton = make(R"({ "slots": [
+      { "name": "frame", "sprite": "ui/white", "onTop": true },
+      { "name": "wing", "sprite": "ui/white", "delay": 1, "copies": { "count": 2, "mirror": true } } ],
+      "clips": { "born": { "length": 4, "inSeconds": true, "keys": {
+        "frame": { "y": [[-2, 0], [4, 100]] },
+        "wing": { "every": 2, "x": [[0, 0], [1, 40]] } } } } })");
+    skeleton.seek(3.5f);
+    EXPECT_THAT(drawn(), ElementsAre("10,0", "-10,0", "0,75"));
+}
+
 TEST_F(Skeletons, ABrokenFileIsLoggedAndShowsNothing) {
     for (const char* json : {"{", R"({ "base": "absent" })", R"({ "base": "../base" })",
                              R"({ "base": "base", "bones": [ { "name": "spoke", "bone": "dot" } ] })",
