@@ -19,6 +19,13 @@ Node& addBackdrop(Node& view) {
     return backdrop;
 }
 
+// A layer is cut off at the banner's edges, so that nothing in it reaches the board.
+SkeletonPlay& addLayer(Node& view, std::string name, std::string_view path = {}) {
+    Node& window = view.addChild(name + "Window", bannerCentre, bannerSize);
+    window.clipsChildren = true;
+    return SkeletonPlay::create(window, std::move(name), path);
+}
+
 Node& addAnchor(Node& view, std::string name, Vec2 onBanner = Vec2(0)) {
     return view.addChild(std::move(name), bannerCentre + onBanner);
 }
@@ -27,9 +34,9 @@ Node& addAnchor(Node& view, std::string name, Vec2 onBanner = Vec2(0)) {
 
 CardEffectStock::CardEffectStock(Node& view, Node& bottom)
     : bgObj(addBackdrop(view)),
-      upBgAni(SkeletonPlay::create(view, "upBgAni", {}, bannerCentre)),
-      leangUpBg(SkeletonPlay::create(view, "leangUpBg", skillSkeleton("wand_light"), bannerCentre)),
-      upAni(SkeletonPlay::create(view, "upAni", {}, bannerCentre)),
+      upBgAni(addLayer(view, "upBgAni")),
+      leangUpBg(addLayer(view, "leangUpBg", skillSkeleton("wand_light"))),
+      upAni(addLayer(view, "upAni")),
       leangleLeaf(addAnchor(view, "leangleLeaf").add<LeangleLeaf>()),
       starPos(addAnchor(view, "starPos")),
       devilPos(addAnchor(view, "devilPos")),

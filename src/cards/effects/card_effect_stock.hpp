@@ -28,7 +28,7 @@ struct CardEffectStock {
     using SingleUse = std::vector<Handle<BoardEffect>>;
 
     // The cards whose banner has a background layer.
-    static constexpr int bgAniIDs[] = {4, 10, 15, 22, 27};
+    static constexpr int bgAniIDs[] = {4, 9, 10, 12, 15, 22, 23, 27};
 
     CardEffectStock(Node& view, Node& bottom);
 
