@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "cards/data/chain_geometry.hpp"
+#include "engine/skeleton/skeleton.hpp"
 #include "support/battle_test.hpp"
 
 namespace orb {
@@ -43,6 +44,12 @@ bool hasOwnReplay(int id) {
     return id == CardId::Art || id == CardId::Chalice || id == CardId::Aeon;
 }
 
+// The other banners are held, or shown for as long as their result takes.
+bool hasTimedBanner(int id) {
+    return id <= CardId::World && id != CardId::Hangedman && id != CardId::Moon && id != CardId::Judgement &&
+           id != CardId::Fool && id != CardId::Leangle;
+}
+
 class EverySkill : public BattleTest, public testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
     struct Use {
@@ -51,6 +58,7 @@ protected:
         bool own;
         double began;
         std::vector<double> handOvers;
+        double bannerShown = 0, bannerLength = 0;
         int shots = 0;
     };
 
@@ -60,6 +68,7 @@ protected:
             if (view().activeSelf() && view().msgIndex > seen_) noteResult(seen_ = view().msgIndex);
             if (uses.empty()) return;
             noteHandOvers(uses.back());
+            noteBanner(uses.back());
             takeShots(uses.back());
         };
     }
@@ -80,6 +89,12 @@ private:
             ++logRead_;
         }
         logRead_ = errors.size();
+    }
+
+    void noteBanner(Use& use) {
+        if (!drive.visible("upAni")) return;
+        use.bannerShown = Time::now() - use.began;
+        use.bannerLength = drive.get("upAni").get<Skeleton>()->duration();
     }
 
     void takeShots(Use& use) {
@@ -126,6 +141,9 @@ TEST_P(EverySkill, HandsOverOnceOnTimeAndLeavesTheServersBoard) {
     std::erase_if(uses, [&](const Use& use) { return use.result.propId != id; });
     EXPECT_EQ(std::ranges::count(uses, true, &Use::own), 1);
     EXPECT_GE(std::ranges::count(uses, false, &Use::own), 1);
+    if (hasTimedBanner(id)) {
+        EXPECT_NEAR(uses.at(0).bannerShown, uses.at(0).bannerLength, 0.05);
+    }
     for (const Use& use : uses) {
         SCOPED_TRACE(use.own ? "the player's" : "the robot's");
         EXPECT_TRUE(use.result.success);
