@@ -71,6 +71,12 @@ void CardEffView::stopAni() {
     stock_->upAni.Stop();
 }
 
+// A player who aims quickly gets here before the banner has been held, and the hold must not catch it afterwards.
+void CardEffView::resumeAni() {
+    cancelCalls(stopAniCall);
+    stock_->upAni.Replay();
+}
+
 void CardEffView::hideAni() {
     stock_->upAni.Replay();
     stock_->upAni.setActive(false);

@@ -112,6 +112,7 @@ private:
     void setAniBgUrl(int id);
     void showWorldUp(int count);
     void after(float seconds, void (CardEffView::*step)());
+    void resumeAni();
     void stopAniAfter(float seconds);
 
     void showStarEff(const std::vector<Vec2>& pos);

@@ -34,7 +34,7 @@ float CardEffView::showJudge(const std::vector<JudgementData>& judges) {
 
     // The local player's banner has been waiting since the aiming began, unless a lost connection has put it away.
     if (GameMgr::Instance()->selfRound() && stock_->upAni.activeSelf()) {
-        stock_->upAni.Replay();
+        resumeAni();
     } else {
         showEff(CardId::Judgement);
     }

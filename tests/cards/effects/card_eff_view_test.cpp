@@ -47,6 +47,15 @@ TEST_F(CardEffects, JudgementsBeamsWaitForTheLastSword) {
     EXPECT_THAT(sounds, ElementsAre("card-12-1", "card-12-2"));
 }
 
+TEST_F(CardEffects, AimingFasterThanTheHoldDoesNotFreezeJudgementsBanner) {
+    start();
+    effects().preShowJudge();
+    drive.wait(0.5);
+    effects().showJudge({{JudgementData::Type::Row, 1, 0, 4}});
+    drive.wait(2);
+    EXPECT_NEAR(skeleton("upAni").time(), 2.5, 0.02);
+}
+
 TEST_F(CardEffects, CancelledAimingDoesNotFreezeTheNextBanner) {
     start();
     effects().preShowJudge();
