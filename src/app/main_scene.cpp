@@ -10,6 +10,13 @@
 #include "lobby/frame/head_view.hpp"
 #include "lobby/frame/main_page_battle_view.hpp"
 #include "lobby/frame/main_page_view.hpp"
+#include "lobby/luckydraw/lucky_draw.hpp"
+#include "lobby/luckydraw/main_page_roulette_view.hpp"
+#include "lobby/profile/config_view.hpp"
+#include "lobby/season/score_view.hpp"
+#include "lobby/tournament/cup_view.hpp"
+#include "lobby/tournament/main_page_view_tour.hpp"
+#include "online/startup/bind_view.hpp"
 
 namespace orb {
 
@@ -19,7 +26,7 @@ void addLobbyPages(MainPageController& pager) {
     pager.addPage<MainPageViewBase>("MainPageShopView", MainPageType::Shop);
     pager.addPage<MainPageViewBase>("MainPageViewActive", MainPageType::Active);
     pager.addPage<MainPageBattleView>("MainPageBattleView");
-    pager.addPage<MainPageViewBase>("MainPageViewTour", MainPageType::Tour);
+    pager.addPage<MainPageViewTour>("MainPageViewTour");
     pager.addPage<MainPageViewBase>("MainPageTaskView", MainPageType::Task);
 }
 
@@ -34,6 +41,12 @@ void buildMainScene(Node& root, const Settings& settings) {
     auto& ui = root.spawn<UIManager>("UIManager");
     ui.addView<TipsPage>("ui_tips");
     ui.addView<CardView>("ui_card");
+    ui.addView<CupView>("ui_cup");
+    ui.addView<ScoreView>("ui_score");
+    ui.addView<LuckyDraw>("ui_luckydraw");
+    ui.addView<MainPageRouletteView>("ui_roulette");
+    ui.addView<ConfigView>("ui_config");
+    ui.addView<BindView>("ui_bind");
     ui.addTopView<HeadView>("ui_head");
 
     // The battle, with its search and its result
