@@ -1,11 +1,10 @@
 #include "app/framework_links.hpp"
 
 #include "cards/data/card_util.hpp"
-#include "engine/crypto/guid.hpp"
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/lobby_records.hpp"
 #include "online/requests/tcp_manager.hpp"
-#include "online/sdk/sdk_manager.hpp"
+#include "online/sdk/watched_advert.hpp"
 
 namespace orb {
 
@@ -31,7 +30,7 @@ void SdkHostLink::CloseBannerAd() {
 
 void OnlineRewardBackend::reroll(const std::string& uuid, Offered offered, Failed failed) {
     SDKManager::Instance()->PlayVideoAd(AdType::RandomCard, *this, [this, uuid, offered, failed] {
-        const RandomItemReq req{{newGuidDigits(), static_cast<int>(AdType::RandomCard)}, false, uuid};
+        const RandomItemReq req{watchedAdvert(AdType::RandomCard), false, uuid};
         TcpManager::Instance()->Send<RandomItemReq, RandomItemResp>(
             *this, TcpUrlConst::RandomCard, req, [offered](const RandomItemResp& resp) { offered(resp.itemIds); },
             failed);

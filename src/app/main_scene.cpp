@@ -17,17 +17,23 @@
 #include "lobby/tournament/cup_view.hpp"
 #include "lobby/tournament/main_page_view_tour.hpp"
 #include "online/startup/bind_view.hpp"
+#include "lobby/ads/ad_view.hpp"
+#include "lobby/shop/first_view.hpp"
+#include "lobby/shop/main_page_shop_view.hpp"
+#include "lobby/shop/month_view.hpp"
+#include "lobby/tasks/main_page_task_view.hpp"
+#include "lobby/tasks/main_page_view_active.hpp"
 
 namespace orb {
 
 namespace {
 
 void addLobbyPages(MainPageController& pager) {
-    pager.addPage<MainPageViewBase>("MainPageShopView", MainPageType::Shop);
-    pager.addPage<MainPageViewBase>("MainPageViewActive", MainPageType::Active);
+    pager.addPage<MainPageShopView>("MainPageShopView");
+    pager.addPage<MainPageViewActive>("MainPageViewActive");
     pager.addPage<MainPageBattleView>("MainPageBattleView");
     pager.addPage<MainPageViewTour>("MainPageViewTour");
-    pager.addPage<MainPageViewBase>("MainPageTaskView", MainPageType::Task);
+    pager.addPage<MainPageTaskView>("MainPageTaskView");
 }
 
 }  // namespace
@@ -39,6 +45,9 @@ void buildMainScene(Node& root, const Settings& settings) {
 
     // The views that open over it
     auto& ui = root.spawn<UIManager>("UIManager");
+    ui.addView<MonthView>("ui_month");
+    ui.addView<FirstView>("ui_first");
+    ui.addView<ADView>("ui_adView");
     ui.addView<TipsPage>("ui_tips");
     ui.addView<CardView>("ui_card");
     ui.addView<CupView>("ui_cup");

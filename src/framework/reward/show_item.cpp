@@ -20,15 +20,22 @@ void ShowItem::build() {
 
 void ShowItem::BindItem(const std::string& id, int count, bool showOneCount) {
     const auto item = findItem(id);
-    if (!item) {
-        Icon->sprite = nullptr;
-        CountLabel->setActive(false);
-        return;
-    }
+    if (!item) return showNothing();
     const bool isCard = item->itemType == ItemType::Card;
     Icon->sprite = AtlasManager::Instance()->GetSprite(isCard ? Utils::GetCardItemIcon(id) : item->iconName);
     CountLabel->setActive(item->itemType == ItemType::Bonus || count != 1 || showOneCount);
     if (const auto amount = amountText(*item, count)) CountLabel->setText(*amount);
+}
+
+bool ShowItem::bindRewardText(std::string_view text, bool showOneCount) {
+    const auto reward = parseReward(text);
+    reward ? BindItem(reward->itemId, reward->count, showOneCount) : showNothing();
+    return reward.has_value();
+}
+
+void ShowItem::showNothing() {
+    Icon->sprite = nullptr;
+    CountLabel->setActive(false);
 }
 
 std::optional<std::string> amountText(const ItemConfig& item, int count) {

@@ -19,6 +19,8 @@ public:
     // An id that the item table lacks is logged and shows neither icon nor count.
     void BindItem(const std::string& id, int count, bool showOneCount);
     void BindItem(const RewardItem& item) { BindItem(item.itemId, item.count, true); }
+    // From a table row's reward text. False, and neither icon nor count, if that is empty or malformed.
+    bool bindRewardText(std::string_view text, bool showOneCount);
 
     Image* Icon = nullptr;
     Text* CountLabel = nullptr;
@@ -27,6 +29,8 @@ protected:
     void build() override;
 
 private:
+    void showNothing();
+
     Vec2 position_;
     float side_;
     bool framed_;

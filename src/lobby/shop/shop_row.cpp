@@ -1,0 +1,60 @@
+#include "lobby/shop/shop_row.hpp"
+
+#include "engine/log.hpp"
+#include "framework/events/event_dispatcher.hpp"
+#include "framework/reward/get_manager.hpp"
+#include "framework/text/localization_manager.hpp"
+#include "framework/views/tips_view.hpp"
+#include "online/playerdata/data_manager.hpp"
+#include "online/requests/addresses.hpp"
+#include "online/requests/tcp_manager.hpp"
+
+namespace orb {
+
+std::string moneyText(int hundredths) {
+    return localized("shop_moneyType", {formatNumber(hundredths / 100.0, "0.00")});
+}
+
+bool ShopRow::lookUp(const std::string& id) {
+    _cfg = TableManager::GetTable<ShopItemTbl>()->GetCfgByID(id);
+    setActive(_cfg != nullptr);
+    return _cfg != nullptr;
+}
+
+int ShopRow::bought() const {
+    return playerData().GetShopItemBuyCount(_cfg->shopId);
+}
+
+std::string ShopRow::countText(std::int64_t limit) const {
+    if (_cfg->buyCount == 1) return "";
+    return localized("shop_buyCount", {std::max<std::int64_t>(0, limit - bought()), limit});
+}
+
+bool ShopRow::refusedAtLimit(std::int64_t limit) const {
+    if (bought() < limit) return false;
+    TipsView::Instance()->ShowByKey("shop_maxBuy");
+    return true;
+}
+
+void ShopRow::buyWithGold() {
+    if (refusedAtLimit(_cfg->buyCount)) return;
+    if (playerData().detalInfo.money < _cfg->price) return TipsView::Instance()->ShowByKey("shop_noGold");
+    send({{}, _cfg->shopId});
+}
+
+void ShopRow::send(const BuyStoreItemReq& req) {
+    TcpManager::Instance()->Send<BuyStoreItemReq, BuyStoreItemResp>(*this, TcpUrlConst::BuyShopItem, req, BuyCall,
+                                                                    [this](const std::string& error) {
+                                                                        Log::info("err=={}", error);
+                                                                        onFailure();
+                                                                    });
+}
+
+void ShopRow::BuyCall(const BuyStoreItemResp& resp) {
+    if (resp.state != 0) return TipsView::Instance()->ShowByKey("shop_state_" + std::to_string(resp.state));
+    EventDispatcher::instance().DispatchEvent(EventDef::Event_MainTopRefresh);
+    EventDispatcher::instance().DispatchEvent(EventDef::Event_RefreshShop);
+    GetManager::Instance()->ShowItems(resp.displayItems);
+}
+
+}  // namespace orb
