@@ -6,6 +6,7 @@
 #include "framework/reward/get_manager.hpp"
 #include "framework/views/tips_page.hpp"
 #include "framework/views/ui_manager.hpp"
+#include "lobby/ads/ad_view.hpp"
 #include "lobby/cardselect/card_view.hpp"
 #include "lobby/frame/head_view.hpp"
 #include "lobby/frame/main_page_battle_view.hpp"
@@ -14,15 +15,14 @@
 #include "lobby/luckydraw/main_page_roulette_view.hpp"
 #include "lobby/profile/config_view.hpp"
 #include "lobby/season/score_view.hpp"
-#include "lobby/tournament/cup_view.hpp"
-#include "lobby/tournament/main_page_view_tour.hpp"
-#include "online/startup/bind_view.hpp"
-#include "lobby/ads/ad_view.hpp"
 #include "lobby/shop/first_view.hpp"
 #include "lobby/shop/main_page_shop_view.hpp"
 #include "lobby/shop/month_view.hpp"
 #include "lobby/tasks/main_page_task_view.hpp"
 #include "lobby/tasks/main_page_view_active.hpp"
+#include "lobby/tournament/cup_view.hpp"
+#include "lobby/tournament/main_page_view_tour.hpp"
+#include "online/startup/bind_view.hpp"
 
 namespace orb {
 

@@ -7,7 +7,8 @@ RewardStrip& RewardStrip::create(Node& parent, std::string name, Vec2 at, Vec2 s
 }
 
 void RewardStrip::build() {
-    tiles_ = {node(), [](Node& strip) -> ShowItem& { return strip.spawn<ShowItem>("ShowItem", Vec2(0), strip.size.y); }};
+    tiles_ = {node(),
+              [](Node& strip) -> ShowItem& { return strip.spawn<ShowItem>("ShowItem", Vec2(0), strip.size.y); }};
 }
 
 void RewardStrip::show(const std::vector<RewardItem>& rewards) {

@@ -97,7 +97,8 @@ void ConfigView::askForRecords() {
 }
 
 void ConfigView::fillRecords() {
-    for (std::size_t i = 0; i < std::min(Records.size(), achieves.size()); ++i) Records[i]->BindValue(achieves[i].count);
+    for (std::size_t i = 0; i < std::min(Records.size(), achieves.size()); ++i)
+        Records[i]->BindValue(achieves[i].count);
 }
 
 void ConfigView::openHeadChooser() {

@@ -75,9 +75,8 @@ void ScoreView::placeRows() {
         const bool isBig = &row == BigItem;
         row.node().position.y = isBig ? sliderHeight : firstRowY + rowPitch * static_cast<float>(i);
         row.BindValue(curSegAwardCfg[i], isBig);
-        row.call = {*this, [this, isBig] {
-                        isBig ? callAfter(nextSegmentDelay, [this] { RefreshSeason(); }) : FillContent();
-                    }};
+        row.call = {
+            *this, [this, isBig] { isBig ? callAfter(nextSegmentDelay, [this] { RefreshSeason(); }) : FillContent(); }};
         scale_.add(curSegAwardCfg[i]->cupCount, row.node().position.y / sliderHeight);
     }
     sizeTrack();
@@ -97,8 +96,9 @@ void ScoreView::FillAnima() {
     MySlider->setValue(GetSliderValue(lastPoint));
 
     const int cups = seasonInfo.currentCupCount;
-    const auto next = std::ranges::find_if(
-        curSegAwardCfg, [cups](const auto& milestone) { return milestone->cupCount <= cups && !isClaimed(*milestone); });
+    const auto next = std::ranges::find_if(curSegAwardCfg, [cups](const auto& milestone) {
+        return milestone->cupCount <= cups && !isClaimed(*milestone);
+    });
     SeasonItem* claimable = next == curSegAwardCfg.end() ? nullptr : seasonItems[next - curSegAwardCfg.begin()];
     if (lastPoint == cups) {
         // A player who stands exactly on a milestone must still see that it waits for him.

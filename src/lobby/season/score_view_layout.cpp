@@ -44,7 +44,8 @@ void ScoreView::buildTrack() {
     BottomPointLabel = &counter(*OutContent, "BottomPointLabel", "ui/icon_cup", {seasonRailX, -14}, 150);
 
     Node& rows = OutContent->addChild("Rows");
-    littleItems_ = {rows, [](Node& parent) -> SeasonItem& { return parent.spawn<SeasonItem>("LittleItem", littleRowX); }};
+    littleItems_ = {rows,
+                    [](Node& parent) -> SeasonItem& { return parent.spawn<SeasonItem>("LittleItem", littleRowX); }};
     BigItem = &rows.spawn<SeasonItem>("BigItem", bigRowX);
 }
 

@@ -51,8 +51,9 @@ void MainPageShopView::build() {
     _randomList = {*DailyRandomTrans, DailyItem2};
 
     productsHeading_ = &look::sectionHeading(list, "ProductsHeading", "shop_products");
-    SellObj = &look::banner(list, "SellObj", {},
-                            {"shop_sale", "shop_sale_note", "other/get_gold_pile", look::Jewel::Red, {shelfWidth, 132}});
+    SellObj =
+        &look::banner(list, "SellObj", {},
+                      {"shop_sale", "shop_sale_note", "other/get_gold_pile", look::Jewel::Red, {shelfWidth, 132}});
     SellObj->setActive(false);
     SuperItems = {grid(list, "SuperItems", ShopSuperItem::size, Vec2(14)), templateOf<ShopSuperItem>("ShopSuperItem")};
 }

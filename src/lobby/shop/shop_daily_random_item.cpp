@@ -36,7 +36,8 @@ void ShopDailyRandomItem::bindRewards() {
         return;
     }
     const std::array<std::string_view, 3> rewards{_cfg->reward1, _cfg->reward2, _cfg->reward3};
-    for (std::size_t i = 0; i < rewards.size(); ++i) T2Items[i]->setActive(T2Items[i]->bindRewardText(rewards[i], true));
+    for (std::size_t i = 0; i < rewards.size(); ++i)
+        T2Items[i]->setActive(T2Items[i]->bindRewardText(rewards[i], true));
 }
 
 void ShopDailyRandomItem::bindButtons() {

@@ -51,8 +51,8 @@ void ShopDailyRandomItem::build() {
     GoldLabel = &look::labelOf(*GoldBtn);
     GoldLabel->node().setName("GoldLabel");
     PayBtn = &look::button(node(), "PayBtn", "", buttonAt, wideButton, look::Tone::Blue);
-    ADBtn = &look::buttonWithIcon(node(), "ADBtn", "ui/icon_video", "shop_free", buttonAt, wideButton,
-                                  look::Tone::Green);
+    ADBtn =
+        &look::buttonWithIcon(node(), "ADBtn", "ui/icon_video", "shop_free", buttonAt, wideButton, look::Tone::Green);
     ADObj = ADBtn->node().find("Icon");
     ADObj->setName("ADObj");
 }

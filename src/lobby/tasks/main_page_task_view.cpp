@@ -53,7 +53,8 @@ MainPageTaskView::Tasks MainPageTaskView::GetAchieveList(Tasks tasks) {
 
 void MainPageTaskView::dropEndedActivityTasks(Tasks& tasks) {
     constexpr int activityTag = 1;
-    if (!CheckNowInActive()) std::erase_if(tasks, [](const auto& task) { return task->tagType == activityTag; });
+    if (!CheckNowInActive())
+        std::erase_if(tasks, [](const Row<TaskConfig>& task) { return task->tagType == activityTag; });
 }
 
 bool MainPageTaskView::CheckNowInActive() {

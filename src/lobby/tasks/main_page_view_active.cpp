@@ -66,7 +66,8 @@ void MainPageViewActive::FillAnima() {
     JumpPointPos(_lastPoint);
     showBar(GetSliderValue(_lastPoint));
 
-    ActiveItem* waiting = GetAllCanGetAward().empty() ? nullptr : &_actives[static_cast<std::size_t>(GetFirstGetIndex())];
+    ActiveItem* waiting =
+        GetAllCanGetAward().empty() ? nullptr : &_actives[static_cast<std::size_t>(GetFirstGetIndex())];
     const auto lightUp = [waiting] {
         if (waiting) waiting->SetCanGet();
     };

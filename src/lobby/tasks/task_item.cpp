@@ -66,7 +66,8 @@ void TaskItem::OnClickGet() {
 void TaskItem::send(const TaskRewardReq& req) {
     const auto level = req.adId ? Log::Level::Error : Log::Level::Info;
     TcpManager::Instance()->Send<TaskRewardReq, TaskRewardResp>(
-        *this, TcpUrlConst::GetTaskAward, req, GetCall, [level](const std::string& error) { Log::write(level, error); });
+        *this, TcpUrlConst::GetTaskAward, req, GetCall,
+        [level](const std::string& error) { Log::write(level, error); });
 }
 
 void TaskItem::GetCall(const TaskRewardResp& resp) {

@@ -15,7 +15,8 @@ namespace orb {
 
 void BindView::awake() {
     UIBase::awake();
-    for (Button* dismiss : {Shadow, closeButton_}) dismiss->clicked.add(*this, [] { UIManager::Instance()->CloseUI(); });
+    for (Button* dismiss : {Shadow, closeButton_})
+        dismiss->clicked.add(*this, [] { UIManager::Instance()->CloseUI(); });
     SureBtn->clicked.add(*this, [this] { OnClickSureBtn(); });
     Pwd2Field->submitted.add(*this, [this] { OnClickSureBtn(); });
 }
