@@ -1,5 +1,7 @@
 #include "battle/screen/battle_hud.hpp"
 
+#include <fmt/format.h>
+
 #include "battle/effects/clear_eff_view.hpp"
 #include "battle/effects/round_tip.hpp"
 #include "battle/match/game_mgr.hpp"

@@ -1,5 +1,7 @@
 #include "battle/screen/game_core_view.hpp"
 
+#include <fmt/format.h>
+
 #include "battle/board/game_core_util.hpp"
 #include "battle/effects/clear_eff_view.hpp"
 #include "battle/effects/game_field_mgr.hpp"

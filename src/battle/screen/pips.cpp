@@ -1,5 +1,7 @@
 #include "battle/screen/pips.hpp"
 
+#include <fmt/format.h>
+
 #include "battle/match/game_mgr.hpp"
 #include "framework/look/screens.hpp"
 #include "framework/resources/atlas_manager.hpp"

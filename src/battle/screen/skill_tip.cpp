@@ -1,5 +1,7 @@
 #include "battle/screen/skill_tip.hpp"
 
+#include <fmt/format.h>
+
 #include "battle/screen/game_core_view.hpp"
 #include "battle/screen/turn_input.hpp"
 #include "cards/data/card_id.hpp"

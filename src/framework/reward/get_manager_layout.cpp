@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "framework/look/screens.hpp"
 #include "framework/reward/get_manager.hpp"
 #include "framework/reward/reward_times.hpp"

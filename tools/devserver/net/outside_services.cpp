@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "devserver/core/hub.hpp"
 #include "engine/crypto/md5.hpp"
 #include "online/requests/cryption.hpp"
