@@ -89,10 +89,12 @@ void VertxBehaviour::dispatch(const RawTCP::Message& item) {
         return EventDispatcher::instance().DispatchEvent(EventDef::Event_Reconnection);
     }
     retry = totalRetry = 0;
-    if (item.bytes.empty()) return;
+    if (!item.bytes.empty()) receive(item.bytes);
+}
 
+void VertxBehaviour::receive(std::string_view bytes) {
     std::string problem;
-    const auto frame = readRecord<BridgeMsg>(item.bytes, KeyMatch::IgnoreCase, &problem);
+    const auto frame = readRecord<BridgeMsg>(bytes, KeyMatch::IgnoreCase, &problem);
     if (!frame) return Log::error("Unreadable event-bus frame: {}", problem);
 
     if (frame->type == "message") {

@@ -32,8 +32,13 @@ public:
     void Register(const std::string& address, const Object& owner, PushHandler handler);
     void Unregister(const std::string& address);
 
+    // Hands the body of one frame to whoever it is for.
+    void receive(std::string_view bytes);
+
     std::size_t registeredAddresses() const { return handlers.size(); }
     std::size_t awaitedReplies() const { return replyHandlers.size(); }
+    // The address of one of them; empty if there is none.
+    std::string anAwaitedReply() const { return replyHandlers.empty() ? "" : replyHandlers.begin()->first; }
 
 protected:
     void update() override;

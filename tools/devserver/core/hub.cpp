@@ -92,6 +92,7 @@ void Hub::poll(Millis now) {
 }
 
 std::optional<Response> Hub::request(Player& player, const std::string& address, const std::string& json) {
+    if (auto answer = intercept ? intercept(address, json) : std::nullopt) return answer;
     const auto handler = handlers_.find(address);
     if (handler == handlers_.end()) return std::nullopt;
     Response response;

@@ -83,6 +83,8 @@ public:
     std::optional<Response> request(Player& player, const std::string& address, const std::string& json);
     std::function<void(const std::string& address, const std::string& json)> onPublish;
     std::function<bool(const std::string& address)> isRegistered;  // unset: everybody listens
+    // Unless it gives nothing, it answers a request in place of the service.
+    std::function<std::optional<Response>(const std::string& address, const std::string& json)> intercept;
 
 private:
     struct Entry {
