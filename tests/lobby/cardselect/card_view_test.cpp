@@ -128,8 +128,8 @@ TEST_F(CardScreen, EveryCardHasAPreviewThatPlaysOnlyWhileItIsSelected) {
 
 TEST_F(CardScreen, PlayingAsksForTheKindOfMatchThatItWasOpenedFor) {
     change([](DetailInfo& detail) { detail.seasonInfo.maxCupCount = 60; });
-    drive.until("DailyBtn", 2);
-    tap("DailyBtn");
+    drive.until("DailyObj/DailyBtn", 2);
+    tap("DailyObj/DailyBtn");
     tap("card_lovers/PlayBtn");
     ASSERT_EQ(searches.size(), 1u);
     EXPECT_EQ(searches[0].roomType, BattleType::Daily);

@@ -67,7 +67,7 @@ TEST_F(BattleTab, DoubleTimeComesBeforeDoubledWinsAndThoseBeforeTheStreak) {
 
 TEST_F(BattleTab, TheDailyModeAndItsRulesAppearWithTheCups) {
     enterLobby();
-    EXPECT_FALSE(drive.visible("DailyBtn") || drive.visible("FirstBtn"));
+    EXPECT_FALSE(drive.visible("DailyObj/DailyBtn") || drive.visible("FirstBtn"));
     EXPECT_EQ(drive.get("BtnNormalGame").position, Vec2(0, -310));
 
     change([](DetailInfo& detail) {

@@ -133,7 +133,7 @@ TEST_F(LobbyFrame, StoreReviewModeShowsWhatAnEmptyRecordHas) {
     EXPECT_EQ(drive.text("TopBar/txtMoney"), "0");
     EXPECT_TRUE(drive.get("btnHead/HeadIcon").graphic()->showsAnything());
     EXPECT_TRUE(drive.visible("DailyObj"));
-    EXPECT_FALSE(drive.visible("DailyBtn"));
+    EXPECT_FALSE(drive.visible("DailyObj/DailyBtn"));
 
     drive.tap("BtnNormalGame");
     drive.wait(1);
