@@ -1,6 +1,7 @@
 #include "battle/screen/turn_input.hpp"
 
 #include "battle/board/game_core_util.hpp"
+#include "battle/board/swipe.hpp"
 #include "battle/effects/clear_eff_view.hpp"
 #include "battle/match/game_mgr.hpp"
 #include "battle/screen/battle_hud.hpp"
@@ -12,17 +13,6 @@
 #include "framework/tables/table_manager.hpp"
 
 namespace orb {
-namespace {
-
-// In the units of the pointer's movement axes.
-constexpr float dragThreshold = 0.3f;
-
-CellCoordinate neighbourTowards(CellCoordinate cell, Vec2 drag) {
-    if (std::abs(drag.x) > std::abs(drag.y)) return {cell.x + (drag.x > 0 ? 1 : -1), cell.y};
-    return {cell.x, cell.y + (drag.y > 0 ? -1 : 1)};
-}
-
-}  // namespace
 
 void TurnInput::reset() {
     stopRoutines();
@@ -82,9 +72,9 @@ void TurnInput::update() {
         return;
     }
 
-    const Vec2 drag = pointer.axes();
-    if (std::abs(drag.x) < dragThreshold && std::abs(drag.y) < dragThreshold) return;
-    if (const GameBall* target = view_.board().GetBall(neighbourTowards(curSelBall->key(), drag))) {
+    const auto swipe = swipeOf(pointer.axes());
+    if (!swipe) return;
+    if (const GameBall* target = view_.board().GetBall(neighbourOf(curSelBall->key(), *swipe))) {
         ExchangeAndMatch(*curSelBall, *target);
     }
     curSelBall = {};

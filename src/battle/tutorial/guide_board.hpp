@@ -1,40 +1,9 @@
-// The tutorial's own 7 by 7 board. It draws colours as they are, and reports a pressed ball through an event.
+// The tutorial's own 7 by 7 board.
 #pragma once
 
-#include "engine/input/handlers.hpp"
-#include "engine/scene/component.hpp"
-#include "online/requests/board_records.hpp"
+#include "battle/tutorial/guide_ball.hpp"
 
 namespace orb {
-
-class Image;
-
-class GuideBall : public Component, public PressHandler {
-public:
-    void setData(const Cell& c);
-    void changePos(int x, int y);
-    // Falls onto its cell from that row.
-    void dropFrom(int row);
-    // Fades a ball that plays no part in the step.
-    void setDimmed(bool dimmed);
-
-    BallColor color() const { return _color; }
-    CellCoordinate key() const { return {_x, _y}; }
-
-    void onPress(const PointerEvent& event) override;
-
-protected:
-    void build() override;
-
-private:
-    void freshPos();
-    void freshIcon();
-
-    Image* icon = nullptr;
-    BallColor _color = BallColor::blue;
-    SpecialEffect _specialEffects = SpecialEffect::ordinary;
-    int _x = 0, _y = 0;
-};
 
 class GuideBoard : public Component {
 public:

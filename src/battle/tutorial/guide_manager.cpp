@@ -30,8 +30,6 @@
 namespace orb {
 namespace {
 
-constexpr float swipeThreshold = 0.3f;
-constexpr float swapTime = 0.2f;
 constexpr float handMoveTime = 2;
 constexpr float stepPause = 2;
 constexpr int plainClear = 0;
@@ -49,13 +47,6 @@ std::vector<CellCoordinate> lineOf(const GuideBoardData& data) {
 }
 
 }  // namespace
-
-std::optional<Swipe> swipeOf(Vec2 axes) {
-    const float across = std::abs(axes.x), along = std::abs(axes.y);
-    if (across < swipeThreshold && along < swipeThreshold) return {};
-    if (across > along) return axes.x > 0 ? Swipe::Right : Swipe::Left;
-    return axes.y > 0 ? Swipe::Up : Swipe::Down;
-}
 
 void GuideManager::awake() {
     SingletonBehaviour::awake();
@@ -205,7 +196,7 @@ void GuideManager::stopWaiting() {
 
 Routine GuideManager::exchangeBall() {
     ballContent->Exchange(*curSel, *ballContent->GetBall(gData.moveData->partner()));
-    co_await seconds(swapTime);
+    co_await seconds(GuideBall::swapTime);
     curSel = nullptr;
     co_await disBalls();
 }

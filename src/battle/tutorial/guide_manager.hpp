@@ -17,9 +17,6 @@ class SkeletonPlay;
 class Slider;
 class Text;
 
-// The way of a swipe with these movement axes; none while it is too short to tell.
-std::optional<Swipe> swipeOf(Vec2 axes);
-
 class GuideManager : public SingletonBehaviour<GuideManager> {
 public:
     // With the packaged script, unless given the text of another.

@@ -51,16 +51,16 @@ void GuideManager::build() {
 }
 
 void GuideManager::buildHeader() {
-    Node& header = look::panel(node(), "header", {0, 508}, {700, 248}).node();
+    Node& header = look::panel(node(), "header", {0, 500}, {720, 280}).node();
     look::glow(header, "light", {0, -20}, {620, 220}, Color::rgb(0x6a4fd8));
-    Node& ribbon = look::picture(header, "ribbon", "ui/ribbon", {0, 66}, {440, 96}).node();
+    Node& ribbon = look::picture(header, "ribbon", "ui/ribbon", {0, 70}, {440, 96}).node();
     look::caption(ribbon, "title", "guide_title", {0, 6}, look::plain(38), {300, 56});
     lesson = &look::label(header, "lesson", "", {0, -28}, look::title(52), {620, 72});
     progress = &look::label(header, "progress", "", {0, -90}, look::muted(26), {300, 36});
 }
 
 void GuideManager::buildSkillBar() {
-    look::panel(node(), "skillBar", {0, -505}, {700, 254});
+    look::panel(node(), "skillBar", {0, -500}, {720, 280});
 
     const Vec2 cardSize{cardWidth, cardWidth * look::cardHeightPerWidth};
     fade(look::picture(node(), "skillIcon", "card/back", BattlePlaces::selfCard, cardSize));

@@ -1,11 +1,11 @@
 #include "battle/tutorial/guide_util.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/format.h>
 
 #include "battle/board/global_def.hpp"
+#include "framework/text/parse.hpp"
 
 namespace orb::GuideUtil {
 namespace {
@@ -20,24 +20,13 @@ void require(bool condition, std::string_view subject, std::string_view problem)
     if (!condition) throw GuideScriptError(fmt::format("{}: {}", subject, problem));
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {
-        parts.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    parts.push_back(text);
-    return parts;
-}
-
 int toInt(std::string_view text, std::string_view key) {
     while (text.starts_with(' ')) text.remove_prefix(1);
     while (text.ends_with(' ')) text.remove_suffix(1);
     if (text.starts_with('+')) text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    require(error == std::errc() && end == text.data() + text.size(), key, "a part is not an integer");
-    return value;
+    const auto value = parseInt(text);
+    require(value.has_value(), key, "a part is not an integer");
+    return *value;
 }
 
 // The key's entries, each of at least `parts` numbers; none if the script lacks the key.

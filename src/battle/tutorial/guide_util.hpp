@@ -4,12 +4,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "battle/board/swipe.hpp"
 #include "framework/text/byte_reader.hpp"
 #include "online/requests/board_records.hpp"
 
 namespace orb {
-
-enum class Swipe { Up, Right, Down, Left };
 
 // The ball to press, the way to swipe it and the ball that it changes places with.
 struct GuideMoveData {

@@ -1,28 +1,18 @@
 #include "cards/data/card_ban.hpp"
 
-#include <charconv>
+#include <algorithm>
 
 #include <fmt/format.h>
 
+#include "framework/text/parse.hpp"
 #include "framework/views/tips_view.hpp"
 
 namespace orb {
 namespace {
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
-        parts.push_back(text.substr(0, end));
-    }
-    parts.push_back(text);
-    return parts;
-}
-
 // A part that is no number matches no rule type and no colour.
 int numberIn(std::string_view part) {
-    int number = -1;
-    std::from_chars(part.data(), part.data() + part.size(), number);
-    return number;
+    return parseInt(part).value_or(-1);
 }
 
 }  // namespace

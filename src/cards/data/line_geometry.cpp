@@ -1,12 +1,12 @@
 #include "cards/data/line_geometry.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <tuple>
 
 #include "battle/board/game_util.hpp"
 #include "engine/log.hpp"
+#include "framework/text/parse.hpp"
 
 namespace orb {
 namespace {
@@ -68,14 +68,10 @@ std::vector<T> joined(std::vector<T> first, const std::vector<T>& second) {
     return first;
 }
 
-// Takes the text up to the next underscore off the front. A run may start or end just outside the board.
-std::optional<int> takeColumn(std::string_view& text, int size) {
-    const std::string_view part = text.substr(0, text.find('_'));
-    text.remove_prefix(std::min(part.size() + 1, text.size()));
-    int column = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), column);
-    if (error != std::errc{} || end != part.data() + part.size() || column < -1 || column > size) return std::nullopt;
-    return column;
+// A run may start or end just outside the board.
+std::optional<int> columnIn(std::string_view text, int size) {
+    const auto column = parseInt(text);
+    return column >= -1 && column <= size ? column : std::nullopt;
 }
 
 }  // namespace
@@ -110,9 +106,9 @@ std::vector<MepressData> GenerateMepressData(const std::vector<std::string>& lis
                                              const std::vector<SourceCellAndChangeCellAfterUseProp>& cells, int size) {
     std::vector<MepressData> runs;
     for (const std::string& text : list) {
-        std::string_view rest = text;
-        const auto startX = takeColumn(rest, size);
-        const auto endX = takeColumn(rest, size);
+        const auto ends = split(text, '_');
+        const auto startX = columnIn(ends[0], size);
+        const auto endX = ends.size() > 1 ? columnIn(ends[1], size) : std::nullopt;
         if (startX && endX) {
             runs.push_back({*startX, *endX, {}});
         } else {
