@@ -54,6 +54,8 @@ public:
     void showPriestress(const std::vector<std::vector<Cell>>& cells);
     void showChariot(const std::vector<Chariot>& cells);
     void showBomb(const Cell& cell);
+    // From the slots of the player on turn to a board position.
+    void showPerk(int id, Vec2 target, float seconds);
 
     // Cards that move balls or make new ones (card_eff_view_balls.cpp)
 

@@ -1,5 +1,7 @@
 // The entries of the cards whose effects sit on cells.
 #include "battle/effects/effect_helpers.hpp"
+#include "battle/match/game_mgr.hpp"
+#include "battle/screen/battle_places.hpp"
 #include "cards/data/card_id.hpp"
 #include "cards/effects/card_eff_view.hpp"
 #include "cards/effects/card_effect_stock.hpp"
@@ -198,6 +200,11 @@ void CardEffView::realShowChariotEff() {
 
 void CardEffView::showBomb(const Cell& cell) {
     stock_->bombEff.setData(cell);
+}
+
+void CardEffView::showPerk(int id, Vec2 target, float seconds) {
+    const auto& slots = GameMgr::Instance()->selfRound() ? BattlePlaces::selfPerks : BattlePlaces::enemyPerks;
+    stock_->perkEff.setData(id, (slots[0] + slots[1]) / 2.f, target, seconds);
 }
 
 }  // namespace orb

@@ -51,6 +51,7 @@ CardEffectStock::CardEffectStock(Node& view, Node& bottom)
       foolEff(view.spawn<FoolEffect>("foolEff")),
       artLight(view.spawn<ArtLight>("artLight")),
       bombEff(view.spawn<BombEffect>("bombEff")),
+      perkEff(view.spawn<PerkEffect>("perkEff")),
       devilAni(SkeletonPlay::create(view, "devilAni", skillSkeleton("devil_ball"))) {
     for (const Vec2 place : {Vec2(-200, -20), Vec2(200, -20), Vec2(0, -90), Vec2(0, 90)}) {
         worldPos.push_back(&addAnchor(view, "worldPos", place));
@@ -71,8 +72,8 @@ void CardEffectStock::destroyAll(SingleUse& list) {
 }
 
 std::vector<Node*> CardEffectStock::singleNodes() const {
-    return {&bgObj,          &upBgAni.node(), &leangUpBg.node(), &upAni.node(),   &leangleLeaf.node(),
-            &aeonEff.node(), &foolEff.node(), &artLight.node(),  &bombEff.node(), &devilAni.node()};
+    return {&bgObj,          &upBgAni.node(),  &leangUpBg.node(), &upAni.node(),   &leangleLeaf.node(), &aeonEff.node(),
+            &foolEff.node(), &artLight.node(), &bombEff.node(),   &perkEff.node(), &devilAni.node()};
 }
 
 void CardEffectStock::recoverAll() {

@@ -15,6 +15,7 @@
 #include "cards/effects/garren_effect.hpp"
 #include "cards/effects/judgement_effect.hpp"
 #include "cards/effects/mepress_effects.hpp"
+#include "cards/effects/perk_effect.hpp"
 #include "cards/effects/staggered_effects.hpp"
 #include "cards/effects/star_effect.hpp"
 #include "cards/effects/tower_effects.hpp"
@@ -57,6 +58,7 @@ struct CardEffectStock {
     FoolEffect& foolEff;
     ArtLight& artLight;
     BombEffect& bombEff;
+    PerkEffect& perkEff;
     SkeletonPlay& devilAni;
 
     EffectPools pools;

@@ -48,7 +48,7 @@ Routine showFoolSkill(Skill skill) {
 
 Routine showJudgementSkill(Skill skill) {
     if (!skill.result.changeCells.empty()) {
-        if (!skill.previewed) skill.exchange();
+        skill.exchange();
         co_await seconds(GameBall::swapTime);
     }
     const auto judges = GenerateJudgementData(skill.need(skill.result.Judgement, "Judgement"));

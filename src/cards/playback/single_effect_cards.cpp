@@ -97,7 +97,10 @@ Routine showStrengthSkill(Skill skill) {
     }
     co_await seconds(CardEffView::strengthAddTime);
     for (const auto& [source, change] : skill.changes()) {
-        if (GameBall* ball = skill.ballAt(change.coordinate())) ball->changeColor(change.color);
+        GameBall* ball = skill.ballAt(change.coordinate());
+        if (!ball) continue;
+        ball->changeColor(change.color);
+        if (source.color != change.color) ball->playShake("changTemp");
     }
     co_await seconds(CardEffView::strengthDelayTime);
 }

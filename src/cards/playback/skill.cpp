@@ -42,6 +42,7 @@ GameBall* Skill::trade(const SourceCellAndChangeCellAfterUseProp& pair, float se
 }
 
 void Skill::exchange() const {
+    if (previewed) return;
     if (result.changeCells.size() < 2) return lacks("one of its changeCells");
     GameBall* first = ballAt(result.changeCells[0].coordinate());
     GameBall* second = ballAt(result.changeCells[1].coordinate());

@@ -36,7 +36,7 @@ struct Skill {
 
     // The balls of the two cells trade places, the source's passing over all others. Returns that one, if both exist.
     GameBall* trade(const SourceCellAndChangeCellAfterUseProp& pair, float seconds) const;
-    // Shows the swap in the result's `changeCells`.
+    // Shows the swap in the result's `changeCells`, unless the aiming already has.
     void exchange() const;
 };
 

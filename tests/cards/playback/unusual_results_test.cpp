@@ -135,6 +135,17 @@ TEST_F(UnusualResults, AnOwnJudgementThatWasNotPreviewedStillShowsItsSwapAndBann
     EXPECT_TRUE(drive.visible("upAni"));
 }
 
+TEST_F(UnusualResults, APerkWithNoShowOfItsOwnComesFromItsOwnersSlotToTheBallItStrikes) {
+    found.red = false;
+    start();
+    use({.propId = CardId::Arrow, .battleSteps = {{.disappearCells = {{5, 6}}}}});
+    EXPECT_GT(drive.get("perkEff").position.y, 350);
+    drive.wait(0.9);
+    EXPECT_EQ(drive.get("perkEff").position, GameUtil::countBallPos({5, 6}));
+    secondsOfPlayback();
+    EXPECT_TRUE(effects().idle());
+}
+
 TEST_F(UnusualResults, OnlyItemsOtherThanTheRocketMayShowTheExtraMove) {
     start();
     for (const auto& [id, leftNum, may] : {std::tuple{CardId::Trigger, 1, true},
