@@ -165,6 +165,9 @@ void BattleHud::freshTimeBarShow() {
 
 void BattleHud::showClock(float fraction) {
     mover().timeBar->fillAmount = fraction;
+    // The turn runs on while the player aims, so the bar must not lie under the banner that is held meanwhile.
+    Node& layer = skillTip_->holdsBanner() ? tips_ : node();
+    if (clock_->parent() != &layer) clock_->setParent(layer);
 }
 
 void BattleHud::showActionsLeft() {

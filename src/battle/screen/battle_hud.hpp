@@ -97,6 +97,7 @@ private:
 
     Side self_, enemy_;
     Text* enemyName = nullptr;
+    Node* clock_ = nullptr;
     Node* highestObj = nullptr;
     Node* roundContent = nullptr;
     std::array<RoundCell*, 9> roundCells{};

@@ -35,7 +35,8 @@ Text& multiplierTag(Node& group, std::string name, Vec2 at) {
 void BattleHud::build() {
     look::panel(node(), "topPanel", {0, 548}, {692, 150});
     look::panel(node(), "bottomPanel", {0, -512}, {692, 200});
-    look::picture(node(), "timeTrack", "bg/clock_track", {0, clockLine}, {696, 24});
+    clock_ = &node().addChild("clock");
+    look::picture(*clock_, "timeTrack", "bg/clock_track", {0, clockLine}, {696, 24});
     look::caption(node(), "versus", "battle_versus", {0, 570}, look::title(38));
     enemyName = &look::label(node(), "enemyName", "", {142, 498}, look::plain(22), {156, 30});
     highestObj = &node().addChild("highestObj");
@@ -72,7 +73,7 @@ void BattleHud::buildSide(Side& side, bool own) {
         &look::label(*highestObj, "highest" + Who, "0", {scoreAt.x + 12, 603}, look::left(look::heading(22)));
 
     side.timeBar =
-        &look::picture(node(), who + "TimeBar", own ? "bg/clock_1" : "bg/clock_2", {0, clockLine}, {690, 18});
+        &look::picture(*clock_, who + "TimeBar", own ? "bg/clock_1" : "bg/clock_2", {0, clockLine}, {690, 18});
 
     Node& actions = row(node(), who + "left", {own ? -240 : 240, 432}, {190, 48}, 2, own ? 0 : 1);
     for (auto& pip : side.actions) pip = &actions.spawn<ActionCell>("ActionCell", own);

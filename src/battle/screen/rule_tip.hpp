@@ -14,6 +14,8 @@ protected:
     void build() override;
 
 private:
+    Node* body_ = nullptr;
+    Node* list_ = nullptr;
     RowList<CupRuleItem> items;
 };
 

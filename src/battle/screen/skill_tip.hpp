@@ -17,6 +17,7 @@ public:
     void hideTip();
     // The Judgement holds its banner open while it is aimed; this closes it when the card is not played after all.
     void putAwayBanner();
+    bool holdsBanner() const { return holdsBanner_; }
     void freshSkillIcon(int id1, int id2);
 
 protected:

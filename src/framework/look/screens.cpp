@@ -44,10 +44,12 @@ void Dialog::build() {
     shadow = &look::shadow(node(), options_.shadowName);
     body = &panel(node(), "Body", {}, size, Panel::GoldTrim).node();
     const Vec2 ribbonSize{std::min(size.x - 150, 460.f), 96};
-    Node& ribbon = picture(*body, "Ribbon", "ui/ribbon", {0, size.y / 2 - 4}, ribbonSize).node();
+    Node& ribbon = picture(*body, "Ribbon", "ui/ribbon", {0, -4}, ribbonSize).node();
+    ribbon.anchor = Vec2(0.5f, 1);
     title = &caption(ribbon, "Title", options_.titleKey, {0, 8}, look::title(36), {ribbonSize.x - 130, 56});
     if (!options_.closeName.empty()) {
-        closeButton = &iconButton(*body, options_.closeName, "ui/btn_close", size / 2.f - Vec2(22), 72);
+        closeButton = &iconButton(*body, options_.closeName, "ui/btn_close", Vec2(-22), 72);
+        closeButton->node().anchor = Vec2(1);
     }
     clips = &node().add<ClipPlayer>(popupClips(body->name()), openingClip);
 }
