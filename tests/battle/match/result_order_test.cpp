@@ -154,6 +154,17 @@ TEST_F(ResultOrder, TheRobotsResultsAreReleasedByItsClock) {
     EXPECT_THAT(clocks, ElementsAre(true));
 }
 
+TEST_F(ResultOrder, TheRobotGoesOnAfterARefusedMoveAndARefusedSkill) {
+    startOnRobotsTurn();
+    deliver(record(BattleResp{.changeCells = {dealt(0, 0), dealt(1, 0)}, .thinkTimeInfo = ThinkTimeInfo{600}}));
+    deliver(record(UsePropResp{.propId = CardId::Bomb, .thinkTimeInfo = ThinkTimeInfo{600}}));
+    deliver(record(robotMove(600, false)));
+    afterReplay = [&] { EXPECT_EQ(drive::cellsOnShow(), found.board); };
+    EXPECT_TRUE(awaitTurn(6));
+    EXPECT_THAT(played, ElementsAre(2));
+    EXPECT_THAT(fetches, IsEmpty());
+}
+
 TEST_F(ResultOrder, AGapInTheRobotsQueueIsFetched) {
     startOnRobotsTurn();
     record(robotMove(1000, true));

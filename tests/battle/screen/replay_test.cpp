@@ -1,3 +1,5 @@
+#include "battle/screen/battle_places.hpp"
+#include "battle/screen/turn_input.hpp"
 #include "battle/scripted_match.hpp"
 
 namespace orb {
@@ -82,6 +84,69 @@ TEST_F(Replay, ANewSpecialOutlivesTheLaterWavesOfItsStep) {
                  .specialDisappears = {{first, {second}}, {second, {dealt(2, 0)}}}}));
     EXPECT_TRUE(drive.visible("extraMoveAni"));
     EXPECT_THAT(secondsOfPlayback(), Lasts(0.5, 1));
+}
+
+TEST_F(Replay, OnlyAMoveShowsItsNewGarrenBall) {
+    start();
+    const Cell garren{.specialEffects = SpecialEffect::garren};
+    const BattleResp move = moveOf({.disappearCells = {{0, 0}}, .specialCells = {garren}});
+    std::vector<bool> made;
+    afterReplay = [&] { made.push_back(view().board().GetBall(0, 0) != nullptr); };
+    send(move);
+    secondsOfPlayback();
+    UsePropResp skill{.propId = CardId::Shuffle, .success = true};
+    skill.battleSteps = move.battleSteps;
+    skill.round = move.round;
+    skill.battleBoard = move.battleBoard;
+    send(skill);
+    secondsOfPlayback();
+    EXPECT_THAT(made, ElementsAre(true, false));
+}
+
+TEST_F(Replay, EnergyFliesToTheMoverFromHisOwnColourOrUnderItsRuleFromBoth) {
+    using enum BallColor;
+    const struct {
+        const char* what;
+        bool movesFirst, bothFeed;
+        BallColor cleared;
+        std::optional<Vec2> bar;
+    } cases[] = {
+        {"his own colour", true, false, blue, BattlePlaces::selfEnergy},
+        {"the opponent's colour", true, false, red, {}},
+        {"the opponent's colour under the rule", true, true, red, BattlePlaces::selfEnergy},
+        {"a neutral colour under the rule", true, true, green, {}},
+        {"the opponent clears his own", false, false, blue, BattlePlaces::enemyEnergy},
+        {"the opponent clears the player's", false, false, red, {}},
+    };
+    for (const auto& c : cases) {
+        found.red = c.movesFirst;
+        found.rules.assign(c.bothFeed, RuleItem{RuleID::RBEnegry, {}, "rule_energy"});
+        dealt(3, 0).color = c.cleared;
+        start();
+        send(moveOf({.disappearCells = {{3, 0}}}));
+        drive.wait(AddEnergyEff::stayTime + AddEnergyEff::aniTime - 0.05);
+        ASSERT_EQ(drive.visible("AddEnergyEff"), c.bar.has_value()) << c.what;
+        if (c.bar) {
+            EXPECT_LT(glm::distance(drive.get("AddEnergyEff").worldPosition(), *c.bar), 30) << c.what;
+        }
+        match().showResultView();
+        drive.wait(0.1);
+    }
+}
+
+TEST_F(Replay, ABallThatLostItsCellToAnotherGoesOnceThePlayerMayMove) {
+    start();
+    const Handle<GameBall> stale = view().board().GetBall(2, 2);
+    view().board().removeFromDict(*stale);
+    view().board().fill({dealt(2, 2)});
+    view().input().block();
+    drive.wait(0.1);
+    EXPECT_TRUE(stale);
+
+    view().input().unblock();
+    drive.wait(0.1);
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(drive::cellsOnShow(), found.board);
 }
 
 TEST_F(Replay, AShuffleMovesTheBallsAndThenShakesThem) {
