@@ -41,6 +41,11 @@ void showMultipliers(Node& group, std::span<Text* const> labels, const std::vect
     }
 }
 
+// A row of more pips than it has room for shrinks, so that it keeps clear of its neighbours.
+void fitPips(Node& row, int count, int room, int most) {
+    row.scale = Vec2(static_cast<float>(room) / static_cast<float>(std::clamp(count, room, most)));
+}
+
 void showOwnPerk(Button& button, int id) {
     button.setActive(id != 0);
     button.setInteractable(true);
@@ -106,7 +111,9 @@ void BattleHud::startMatch() {
     for (Side* side : {&self_, &enemy_}) {
         resetScore(*side);
         side->highest->setNumber(0);
+        fitPips(*side->actions[0]->node().parent(), view_.roundNum, 3, std::ssize(side->actions));
     }
+    fitPips(*roundContent, view_.roundTotal, 5, std::ssize(roundCells));
     startTurn(true, false);
 }
 

@@ -75,7 +75,8 @@ void BattleHud::buildSide(Side& side, bool own) {
     side.timeBar =
         &look::picture(*clock_, who + "TimeBar", own ? "bg/clock_1" : "bg/clock_2", {0, clockLine}, {690, 18});
 
-    Node& actions = row(node(), who + "left", {own ? -240 : 240, 432}, {190, 48}, 2, own ? 0 : 1);
+    Node& actions = row(node(), who + "left", {own ? -335 : 335, 432}, {190, 48}, 2, own ? 0 : 1);
+    actions.pivot.x = own ? 0 : 1;
     for (auto& pip : side.actions) pip = &actions.spawn<ActionCell>("ActionCell", own);
 
     side.worldObj = &row(node(), who + "WorldObj", headAt - Vec2(0, 58), {130, 32}, -6);
