@@ -1,12 +1,12 @@
 #include "lobby/ads/ad_box_item.hpp"
 
-#include "engine/log.hpp"
 #include "framework/look/widgets.hpp"
 #include "framework/resources/atlas_manager.hpp"
 #include "framework/reward/get_manager.hpp"
 #include "framework/views/tips_view.hpp"
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/addresses.hpp"
+#include "online/requests/log_failure.hpp"
 #include "online/requests/tcp_manager.hpp"
 
 namespace orb {
@@ -52,7 +52,7 @@ void ADBoxItem::OnClickGetBtn() {
     if (isClaimedIn(adInfo().adCountRewardMap)) return TipsView::Instance()->ShowByKey("adItem_getted");
     TcpManager::Instance()->Send<AdCountRewardReq, AdCountRewardResp>(
         *this, TcpUrlConst::GetPointReward, {_cfg->adCount}, [this](const AdCountRewardResp& resp) { GetCall(resp); },
-        [](const std::string& error) { Log::error("{}", error); });
+        logFailure);
 }
 
 void ADBoxItem::GetCall(const AdCountRewardResp& resp) {

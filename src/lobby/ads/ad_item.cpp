@@ -1,6 +1,5 @@
 #include "lobby/ads/ad_item.hpp"
 
-#include "engine/log.hpp"
 #include "framework/look/widgets.hpp"
 #include "framework/resources/atlas_manager.hpp"
 #include "framework/reward/get_manager.hpp"
@@ -8,6 +7,7 @@
 #include "framework/views/tips_view.hpp"
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/addresses.hpp"
+#include "online/requests/log_failure.hpp"
 #include "online/requests/tcp_manager.hpp"
 #include "online/sdk/watched_advert.hpp"
 
@@ -42,7 +42,7 @@ void ADItem::OnClickGetBtn() {
         TcpManager::Instance()->Send<AdRewardReq, AdRewardResp>(
             *this, TcpUrlConst::GetADReward, {watchedAdvert(AdType::AdInterface), offer},
             [this](const AdRewardResp& resp) { GetCall(resp); },
-            [](const std::string& error) { Log::error("{}", error); });
+            logFailure);
     });
 }
 

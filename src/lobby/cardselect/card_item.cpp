@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "cards/data/card_util.hpp"
-#include "engine/timing/time.hpp"
 #include "engine/timing/tween.hpp"
 #include "framework/events/event_def.hpp"
 #include "framework/events/event_dispatcher.hpp"
@@ -80,9 +79,7 @@ std::int64_t CardItem::coolDownLeft() const {
 
 void CardItem::update() {
     if (!cfg || !isFreeCard(ID())) return;
-    refreshTime += Time::delta();
-    if (refreshTime < 1) return;
-    refreshTime = 0;
+    if (!refreshTime.tick()) return;
     showCoolDown();
 }
 

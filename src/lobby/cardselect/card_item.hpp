@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/look/widgets.hpp"
+#include "lobby/interval.hpp"
 #include "framework/tables/rows.hpp"
 #include "framework/tables/table_class.hpp"
 #include "framework/views/ui_base.hpp"
@@ -55,7 +56,7 @@ private:
     Node* SelectObj = nullptr;
 
     Row<CardConfig> cfg;
-    float refreshTime = 0;
+    Interval refreshTime{1};
     bool isSel = false;
 };
 

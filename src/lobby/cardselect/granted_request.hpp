@@ -1,8 +1,8 @@
 // A request whose reply carries a `state`: 0 when it is granted, and otherwise the number of the tip to show.
 #pragma once
 
-#include "engine/log.hpp"
 #include "framework/views/tips_view.hpp"
+#include "online/requests/log_failure.hpp"
 #include "online/requests/tcp_manager.hpp"
 
 namespace orb {
@@ -17,7 +17,7 @@ void sendOrTip(const Object& owner, const std::string& url, const Req& request, 
             if (reply.state == 0) return granted(reply);
             TipsView::Instance()->ShowByKey(tipPrefix + std::to_string(reply.state));
         },
-        [](const std::string& error) { Log::error("{}", error); });
+        logFailure);
 }
 
 }  // namespace orb

@@ -21,6 +21,7 @@
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/addresses.hpp"
 #include "online/requests/lobby_records.hpp"
+#include "online/requests/log_failure.hpp"
 #include "online/requests/tcp_manager.hpp"
 
 namespace orb {
@@ -88,7 +89,7 @@ void LuckyDraw::askForSlots() {
         [this, asked = type](RouletteItemResp reply) {
             if (asked == type) showSlots(std::move(reply.itemProConfigs));
         },
-        [](const std::string& error) { Log::info("{0}", error); });
+        noteFailure);
 }
 
 void LuckyDraw::showSlots(std::vector<ItemProConfig> slots) {
@@ -141,9 +142,7 @@ void LuckyDraw::TurnRoundAnima(int endIndex) {
 void LuckyDraw::update() {
     if (Input& input = engine().input(); !input.focused()) input.focus(this);
     if (spin_.turning()) turn();
-    refreshTime += Time::delta();
-    if (refreshTime < 1) return;
-    refreshTime = 0;
+    if (!refreshTime.tick()) return;
     RefreshInfo();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/input/handlers.hpp"
+#include "lobby/interval.hpp"
 #include "framework/tables/rewards.hpp"
 #include "framework/views/ui_base.hpp"
 #include "lobby/luckydraw/wheel_spin.hpp"
@@ -80,7 +81,7 @@ private:
     int type = 0;
     std::vector<ItemProConfig> rewardInfo;  // always those of the wheel on show
     std::vector<DisplayItem> rewardItems;
-    float refreshTime = 0;
+    Interval refreshTime{1};
     WheelSpin spin_{{.sectors = sectors}};
 };
 

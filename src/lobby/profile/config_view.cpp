@@ -2,7 +2,6 @@
 
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
-#include "engine/log.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/utf8.hpp"
 #include "framework/events/event_dispatcher.hpp"
@@ -16,6 +15,7 @@
 #include "lobby/profile/record_item.hpp"
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/addresses.hpp"
+#include "online/requests/log_failure.hpp"
 #include "online/requests/tcp_manager.hpp"
 
 namespace orb {
@@ -28,10 +28,6 @@ constexpr float roomAboveLevel = 145;
 std::size_t utf16Length(std::string_view text) {
     const std::u32string characters = decodeUtf8(text);
     return characters.size() + std::ranges::count_if(characters, [](char32_t code) { return code > 0xffff; });
-}
-
-void logFailure(const std::string& error) {
-    Log::error("{0}", error);
 }
 
 }  // namespace

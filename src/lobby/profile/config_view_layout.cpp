@@ -31,7 +31,7 @@ void ConfigView::buildTop() {
     icon(HeadBtn->node(), "Edit", "ui/btn_edit", {56, -56}, 52);
 
     picture(card, "NamePlate", "ui/pill", {14, 40}, {300, 60});
-    NameLabel = &label(card, "NameLabel", "", {-8, 40}, plain(30), {224, 48});
+    NameLabel = &label(card, "NameLabel", "", {-8, 40}, wrapped(plain(30)), {224, 50});
     NameOpenBtn = &iconButton(card, "NameOpenBtn", "ui/btn_edit", {138, 40}, 64);
     caption(card, "Season", "detail_season", {-76, -38}, left(muted()), {112, 36});
     ScoreLabel = &counter(card, "ScoreLabel", "ui/icon_cup", {74, -38}, 180);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/log.hpp"
 #include "framework/look/widgets.hpp"
 #include "framework/resources/atlas_manager.hpp"
 #include "framework/reward/get_manager.hpp"
@@ -11,6 +10,7 @@
 #include "lobby/tasks/main_page_view_active.hpp"
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/addresses.hpp"
+#include "online/requests/log_failure.hpp"
 #include "online/requests/tcp_manager.hpp"
 
 namespace orb {
@@ -56,7 +56,7 @@ void ActiveItem::OnClickGetBtn() {
     if (!isClaimable()) return;
     TcpManager::Instance()->Send<ActiveRewardReq, ActiveRewardResp>(
         *this, TcpUrlConst::GetActiveAward, {points()}, [this](const ActiveRewardResp& resp) { GetCall(resp); },
-        [](const std::string& error) { Log::info("{}", error); });
+        noteFailure);
 }
 
 void ActiveItem::GetCall(const ActiveRewardResp& resp) {

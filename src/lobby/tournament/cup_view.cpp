@@ -2,7 +2,6 @@
 
 #include "battle/match/game_mgr.hpp"
 #include "engine/log.hpp"
-#include "engine/timing/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -15,6 +14,7 @@
 #include "lobby/tournament/rule_panel.hpp"
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/addresses.hpp"
+#include "online/requests/log_failure.hpp"
 #include "online/requests/tcp_manager.hpp"
 
 namespace orb {
@@ -22,10 +22,6 @@ namespace {
 
 constexpr float scrollLockTime = 0.3f;
 constexpr float bannerTime = 5;
-
-void logFailure(const std::string& error) {
-    Log::error("{0}", error);
-}
 
 void refuseToLeave() {
     TipsView::Instance()->ShowByKey("cup_tips_notQuite");
@@ -122,9 +118,7 @@ void CupView::showStarting() {
 }
 
 void CupView::update() {
-    refreshTime += Time::delta();
-    if (refreshTime < 1) return;
-    refreshTime = 0;
+    if (!refreshTime.tick()) return;
     showRewards();
 }
 

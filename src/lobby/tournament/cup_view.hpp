@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/tables/rewards.hpp"
+#include "lobby/interval.hpp"
 #include "framework/views/ui_base.hpp"
 #include "online/requests/tour_records.hpp"
 
@@ -64,7 +65,7 @@ private:
     std::optional<std::string> roomID;  // while its push is subscribed
     bool awaitsRoom_ = false;           // the player-room push is subscribed
     std::vector<DisplayItem> rewards;
-    float refreshTime = 0;
+    Interval refreshTime{1};
 };
 
 }  // namespace orb

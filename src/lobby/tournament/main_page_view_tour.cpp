@@ -1,8 +1,7 @@
 #include "lobby/tournament/main_page_view_tour.hpp"
 
-#include "engine/log.hpp"
-#include "engine/timing/time.hpp"
 #include "online/requests/addresses.hpp"
+#include "online/requests/log_failure.hpp"
 #include "online/requests/tcp_manager.hpp"
 
 namespace orb {
@@ -11,7 +10,7 @@ void MainPageViewTour::OnEnter() {
     if (tourItems) return;
     TcpManager::Instance()->Send<TourReq, TourResp>(
         *this, TcpUrlConst::InitTour, {}, [this](TourResp reply) { showOffers(std::move(reply.tourItems)); },
-        [](const std::string& error) { Log::error("{0}", error); });
+        logFailure);
 }
 
 void MainPageViewTour::showOffers(std::vector<TourItem> offers) {
@@ -23,9 +22,7 @@ void MainPageViewTour::showOffers(std::vector<TourItem> offers) {
 }
 
 void MainPageViewTour::update() {
-    refreshTime += Time::delta();
-    if (!IsFocus || refreshTime < 1) return;
-    refreshTime = 0;
+    if (!IsFocus || !refreshTime.tick()) return;
     refreshCountdowns();
 }
 

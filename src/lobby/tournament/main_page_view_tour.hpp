@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/look/row_list.hpp"
+#include "lobby/interval.hpp"
 #include "lobby/frame/main_page_view_base.hpp"
 #include "lobby/tournament/cup_main_item.hpp"
 
@@ -27,7 +28,7 @@ private:
 
     RowList<CupMainItem> cupList;
     std::optional<std::vector<TourItem>> tourItems;
-    float refreshTime = 0;
+    Interval refreshTime{1};
 };
 
 }  // namespace orb

@@ -1,6 +1,5 @@
 #include "online/startup/bind_view.hpp"
 
-#include "engine/log.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/input_field.hpp"
 #include "framework/reward/get_manager.hpp"
@@ -9,6 +8,7 @@
 #include "online/playerdata/saved_account.hpp"
 #include "online/requests/addresses.hpp"
 #include "online/requests/lobby_records.hpp"
+#include "online/requests/log_failure.hpp"
 #include "online/requests/tcp_manager.hpp"
 
 namespace orb {
@@ -44,7 +44,7 @@ void BindView::OnClickSureBtn() {
             GetManager::Instance()->ShowGold();
             UIManager::Instance()->CloseUI(name());
         },
-        [](const std::string& error) { Log::error("{0}", error); });
+        logFailure);
 }
 
 }  // namespace orb

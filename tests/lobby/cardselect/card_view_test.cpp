@@ -5,7 +5,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "lobby/cardselect/card_item.hpp"
 #include "lobby/cardselect/card_type.hpp"
-#include "lobby/frame/frame_fixture.hpp"
+#include "lobby/lobby_test.hpp"
 #include "online/requests/addresses.hpp"
 #include "online/requests/lobby_records.hpp"
 
@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class CardScreen : public FrameFixture {
+class CardScreen : public LobbyTest {
 protected:
     // The player has the first twelve cards unlocked, and holds two stars and three bombs.
     void SetUp() override {

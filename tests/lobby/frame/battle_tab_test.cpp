@@ -1,11 +1,11 @@
 #include "engine/ui/slider.hpp"
-#include "lobby/frame/frame_fixture.hpp"
+#include "lobby/lobby_test.hpp"
 #include "online/playerdata/data_manager.hpp"
 
 namespace orb {
 namespace {
 
-class BattleTab : public FrameFixture {
+class BattleTab : public LobbyTest {
 protected:
     int countShown(std::string_view parent, std::string_view name) {
         return static_cast<int>(std::ranges::count_if(drive.get(parent).children(), [&](const auto& node) {

@@ -6,7 +6,7 @@
 #include "framework/events/event_dispatcher.hpp"
 #include "framework/resources/atlas_manager.hpp"
 #include "framework/resources/audio_manager.hpp"
-#include "lobby/frame/frame_fixture.hpp"
+#include "lobby/lobby_test.hpp"
 #include "lobby/frame/main_page_hero_view.hpp"
 #include "online/requests/addresses.hpp"
 #include "online/requests/lobby_records.hpp"
@@ -15,7 +15,7 @@
 namespace orb {
 namespace {
 
-using LobbyFrame = FrameFixture;
+using LobbyFrame = LobbyTest;
 
 TEST_F(LobbyFrame, TheTopBarFollowsTheCurrentRecord) {
     enterLobby([](dev::Player& player) {

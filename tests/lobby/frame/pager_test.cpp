@@ -1,13 +1,13 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "framework/look/widgets.hpp"
-#include "lobby/frame/frame_fixture.hpp"
+#include "lobby/lobby_test.hpp"
 #include "lobby/frame/scroll_view_layers.hpp"
 
 namespace orb {
 namespace {
 
-class Pager : public FrameFixture {
+class Pager : public LobbyTest {
 protected:
     void unlockTournaments() {
         change([](DetailInfo& detail) { detail.seasonInfo.maxCupCount = 60; });

@@ -1,0 +1,99 @@
+#include "devserver/lobby/progress.hpp"
+#include "engine/storage/stored_settings.hpp"
+#include "engine/ui/slider.hpp"
+#include "lobby/lobby_test.hpp"
+
+namespace orb {
+namespace {
+
+class Season : public LobbyTest {
+protected:
+    void SetUp() override { enterLobby(); }
+
+    void winCups(int cups) {
+        change([&](DetailInfo&) { dev::addCups(server().hub(), player(), cups); });
+    }
+    // From the bottom of the track.
+    std::vector<Node*> milestones() {
+        auto rows = rowsOf("OutContent/Rows");
+        std::ranges::sort(rows, {}, [](const Node* row) { return row->position.y; });
+        return rows;
+    }
+    void claim(std::size_t index) { press(*milestones().at(index)->find("GetBtn")); }
+    void awaitSliderAt(int cups) {
+        drive.untilTrue("the slider", [&] { return engine().storage().getInt("lastSeasonPoint") == cups; });
+    }
+    float slider() { return drive.get("MySlider").get<Slider>()->value(); }
+};
+
+TEST_F(Season, IsClaimedInOrderUpToTheBigPrizeAndThenShowsTheNextSegment) {
+    winCups(210);
+    press("SeasonBtn");
+    awaitSliderAt(30);
+    EXPECT_NEAR(slider(), 200.0 / 1500, 0.003);
+    shot("season");
+    claim(1);
+    EXPECT_TRUE(player().detail.cupCountRewardList.empty()) << "out of order";
+
+    const int cups[] = {30, 60, 100, 150, 200};
+    for (std::size_t i = 0; i < std::size(cups); ++i) {
+        awaitSliderAt(cups[i]);
+        if (i == 4) {
+            drive.get("ui_score/Track").get<ScrollView>()->setOffset(0);
+            shot("season_top");
+        }
+        claim(i);
+        takeRewards();
+        if (drive.visible("ui_luckydraw")) press("ui_luckydraw/CloseBtn");
+        EXPECT_EQ(player().detail.cupCountRewardList.size(), i + 1);
+    }
+    awaitSliderAt(210);
+    EXPECT_EQ(textIn(milestones()[0], "PointLabel"), "260");
+
+    const int& asked = refuse(TcpUrlConst::GetSegmentAward);
+    claim(0);
+    EXPECT_EQ(asked, 0) << "not reached";
+    winCups(50);
+    claim(0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(drive.visible("GetManager"));
+}
+
+TEST_F(Season, RankRewardsFollowThePlayersSegment) {
+    replaceTable("SeasonReward", {R"({"segmentId":1,"rewards":[{"itemId":"gold","count":1}]})",
+                                  R"({"segmentId":2,"rewards":[{"itemId":"gold","count":2},{"itemId":"box_1","count":1}]})"});
+    press("SeasonBtn");
+    for (const std::size_t segment : {1, 2}) {
+        press("ShowAwardsBtn");
+        EXPECT_EQ(drive.text("AwardViewRootTrans/CountLabel"), "X" + std::to_string(segment));
+        shot("season_awards");
+        press("AwardViewCloseBtn");
+        winCups(250);
+    }
+    press("ui_score/CloseBtn");
+    EXPECT_FALSE(views().ShowingUI());
+}
+
+TEST_F(Season, ShowsWhatThereIsOfOddTables) {
+    const std::string gold = R"({"itemId":"gold","count":2000000000})";
+    replaceTable("CupCountReward", {R"({"segment":1,"cupCount":0})", R"({"segment":1,"cupCount":0,"rewardItems":[{"itemId":"?"}]})",
+                                    fmt::format(R"({{"segment":1,"cupCount":2000000000,"rewardItems":[{0},{0},{0},{0},{0}]}})", gold)});
+    change([](DetailInfo& detail) {
+        detail.seasonInfo.currentCupCount = 1000000000;
+        detail.seasonInfo.maxCupCount = 2000000000;
+    });
+    press("SeasonBtn");
+    drive.wait(3);
+    EXPECT_EQ(milestones().size(), 3U);
+    shot("season_odd");
+    press("ui_score/CloseBtn");
+
+    for (const char* table : {"CupCountReward", "Segment", "SeasonReward"}) replaceTable(table, {});
+    press("SeasonBtn");
+    EXPECT_TRUE(milestones().empty());
+    press("ShowAwardsBtn");
+    shot("season_empty");
+}
+
+}  // namespace
+}  // namespace orb
