@@ -81,6 +81,7 @@ protected:
     // `findMatch` does this; it is for a match that begins in another way.
     void watchBoard() {
         played.clear();
+        effectsRunning_ = false;
         view().board().beforeServerBoard.remove(watcher_);
         view().board().beforeServerBoard.add(watcher_, [this](const std::vector<Cell>& cells) {
             played.push_back(view().msgIndex);

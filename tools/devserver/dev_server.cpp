@@ -132,6 +132,10 @@ void DevServer::endSessions(const Player& player) {
     inside_->sessions.end(player.id);
 }
 
+void DevServer::spoil(BadLine* line) {
+    inside_->bridge.spoil(line);
+}
+
 void DevServer::cutConnections() {
     inside_->bridge.cutConnections();
 }

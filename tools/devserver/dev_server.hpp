@@ -11,6 +11,7 @@
 
 namespace orb::dev {
 
+class BadLine;
 class Hub;
 class MatchService;
 
@@ -36,6 +37,8 @@ public:
     // Sends the session push, as a login elsewhere would, and forgets the player's tokens.
     void endSessions(const Player& player);
     void cutConnections();
+    // The line must outlive its use; null makes the connections sound again.
+    void spoil(BadLine* line);
     // One entry for each registration of each open connection.
     std::vector<std::string> registrations() const;
 

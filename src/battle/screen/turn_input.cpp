@@ -10,6 +10,7 @@
 #include "cards/data/card_util.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/timing/tween.hpp"
 #include "framework/tables/table_manager.hpp"
 
 namespace orb {
@@ -59,7 +60,14 @@ bool TurnInput::claimPreview(const std::vector<Cell>& swap) {
         if (cells == std::pair(preview->first, preview->second)) return true;
         if (cells == std::pair(preview->second, preview->first) && !preview->special) return true;
     }
+    // At once: a result may now be played on these balls, or the player may take hold of one.
     view_.board().undoSwap(preview->first, preview->second, preview->special);
+    for (const CellCoordinate cell : {preview->first, preview->second}) {
+        if (GameBall* ball = view_.board().GetBall(cell)) {
+            tween::stop(ball->node());
+            ball->freshPos();
+        }
+    }
     return false;
 }
 

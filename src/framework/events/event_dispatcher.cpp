@@ -47,4 +47,10 @@ void EventDispatcher::ClearEvents(std::string_view eventName) {
     listeners.erase(std::string(eventName));
 }
 
+std::size_t EventDispatcher::handlerCount() const {
+    std::size_t count = 0;
+    for (const auto& [name, handlers] : listeners) count += handlers.size();
+    return count;
+}
+
 }  // namespace orb

@@ -61,6 +61,8 @@ public:
     void DispatchEvent(std::string_view eventName, const Args& objs = {});
     void ClearEvents(std::string_view eventName);
 
+    std::size_t handlerCount() const;
+
 private:
     EventDispatcher() = default;
 

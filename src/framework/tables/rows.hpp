@@ -170,7 +170,7 @@ struct ShopItemConfig {
     std::string shopId;
     std::string iconName;
     int shopType = 0;  // 2 one reward, 3 three rewards
-    int cnType = 0;    // 1 gold, 2 money, 3 free for a video
+    int cnType = 0;    // 1 gold, 2 gold in tens, 3 free or for a video, any other money
     int price = 0;
     std::string itemDesc;
     std::string reward1;
@@ -194,7 +194,7 @@ struct TaskConfig {
     int preTaskId = 0;
     int activeScore = 0;
     int tagType = 0;    // 1 marks a task of the activity
-    int isWatchAd = 0;  // a video can double the reward
+    int isWatchAd = 0;  // the reward needs a video
     ORB_FIELDS(taskId, taskType, subType, count, desc, reward, preTaskId, activeScore, tagType, isWatchAd)
 };
 

@@ -26,7 +26,7 @@ TEST_F(HostBridge, AWatchedVideoPaysOnceAndStartsThePause) {
     EXPECT_FALSE(Mask::Instance()->shown());
     EXPECT_EQ(rewards, 1);
 
-    for (const auto& [wait, tip] : {std::pair{1.2, "请等待2秒后再观看"}, {1.6, "请等待1秒后再观看"}}) {
+    for (const auto& [wait, tip] : {std::pair{1.2, "视频冷却中，请稍后再试 2"}, {1.6, "视频冷却中，请稍后再试 1"}}) {
         run(wait);
         playVideo();
         EXPECT_EQ(TipsView::Instance()->shown(), tip);

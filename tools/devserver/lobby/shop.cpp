@@ -17,6 +17,10 @@ int timesBought(const Player& player, const ShopItemConfig& row) {
     return found == player.detail.shopItemMap.end() ? 0 : found->second;
 }
 
+bool costsMoney(const ShopItemConfig& row) {
+    return row.cnType < 1 || row.cnType > freeOrAdvert;
+}
+
 bool soldOut(const Player& player, const ShopItemConfig& row) {
     return timesBought(player, row) >= row.buyCount + (row.cnType == freeOrAdvert ? row.freeCount : 0);
 }
@@ -28,7 +32,7 @@ Shown deliverRow(Hub& hub, Player& player, const ShopItemConfig& row) {
 
 BuyStoreItemResp buyRow(Hub& hub, Player& player, const BuyStoreItemReq& request) {
     const auto* row = findRow(hub.tables().ShopItem, &ShopItemConfig::shopId, request.shopId);
-    if (!row) return {ShopState::NotForSale};
+    if (!row || costsMoney(*row)) return {ShopState::NotForSale};
     if (soldOut(player, *row)) return {ShopState::LimitReached};
     if (row->cnType != freeOrAdvert) {
         if (!spendGold(player, row->price * (row->cnType == paidInTens ? 10 : 1))) return {ShopState::NoGold};
@@ -42,7 +46,7 @@ BuyStoreItemResp buyRow(Hub& hub, Player& player, const BuyStoreItemReq& request
 
 bool isForSale(const Tables& tables, const Player& player, const std::string& productId) {
     if (const auto* row = findRow(tables.ShopItem, &ShopItemConfig::shopId, productId)) {
-        return row->cnType != freeOrAdvert && !soldOut(player, *row);
+        return costsMoney(*row) && !soldOut(player, *row);
     }
     if (const auto* offer = findRow(tables.Activity, &ActivityConfig::productId, productId)) {
         return offer->id != firstPurchaseId || !player.detail.orderInfoMap.contains(productId);

@@ -10,6 +10,8 @@ constexpr Millis reminderGap = 3000;
 constexpr Millis longestCall = 60'000, longestJoin = 20'000, keptAfterEnd = 300'000;
 // The opponent's introduction, the field rule's and the first banner.
 constexpr Millis openingShow = 6000;
+// Between a tournament's "starting" banner and the match that covers it.
+constexpr Millis lookAtBracket = 2000;
 constexpr Millis patience = 4000;
 // A move that was on its way when the turn ran out must not land in the turn after the robot's.
 constexpr Millis deafAfterTimeOut = 3000;
@@ -96,7 +98,12 @@ void Room::poll() {
     }
 }
 
+void Room::ready(int seat) {
+    if (!std::exchange(guests_[seat].ready, true)) shownBy_ = hub_.now() + lookAtBracket;
+}
+
 void Room::callPlayers() {
+    if (hub_.now() < shownBy_) return;
     if (guests_[0].ready && guests_[1].ready) {
         for (const Seat& seat : seats_) {
             // A tournament is paid for once, on entry.

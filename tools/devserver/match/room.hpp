@@ -29,7 +29,7 @@ public:
 
     // What the player in a seat asks for. An action out of turn gets no result: the client would play one as its
     // opponent's.
-    void ready(int seat) { guests_[seat].ready = true; }
+    void ready(int seat);
     void move(int seat, const rules::Spots& spots);
     void useSkill(int seat, int skill, const rules::Spots& targets);
     void askClock(int seat, bool turnStart);
@@ -44,6 +44,7 @@ public:
     const MatchLog& log() const { return log_; }
     bool clockRuns() const { return clock_.running(); }
     bool isOver() const { return stage_ == Stage::over; }
+    bool clockRunning() const { return clock_.running(); }
     // Over for so long that nobody will ask about it.
     bool isStale() const;
 

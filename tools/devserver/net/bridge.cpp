@@ -1,6 +1,7 @@
 #include "devserver/net/bridge.hpp"
 
 #include "devserver/core/hub.hpp"
+#include "devserver/net/bad_line.hpp"
 #include "devserver/net/sessions.hpp"
 #include "online/requests/cryption.hpp"
 
@@ -53,7 +54,11 @@ Bridge::~Bridge() {
 }
 
 void Bridge::poll() {
-    listener_.poll([this](ConnectionId from, const std::string& text) { dispatch(from, text); });
+    while (!delayed_.empty() && delayed_.begin()->first <= hub_.now()) {
+        const auto [address, json] = delayed_.extract(delayed_.begin()).mapped();
+        deliver(address, json);
+    }
+    listener_.poll(hub_.now(), [this](ConnectionId from, const std::string& text) { dispatch(from, text); });
     std::erase_if(registered_, [this](const auto& entry) { return !listener_.isOpen(entry.second); });
 }
 
@@ -111,6 +116,17 @@ void Bridge::serve(ConnectionId from, const BridgeMsg& frame) {
 }
 
 void Bridge::publish(const std::string& address, const std::string& json) {
+    BadLine* line = listener_.badLine;
+    const bool isResult = address.starts_with("publish.battle.") || address.starts_with("publish.useProp.");
+    switch (line && isResult ? line->faultOfResult() : BadLine::None) {
+        case BadLine::Drop: break;
+        case BadLine::Repeat: deliver(address, json); [[fallthrough]];
+        case BadLine::Delay: delayed_.emplace(hub_.now() + line->pauseMillis(), std::pair(address, json)); break;
+        default: deliver(address, json);
+    }
+}
+
+void Bridge::deliver(const std::string& address, const std::string& json) {
     const std::string frame = messageFrame(address, writeRecord(RegisterMsg{json, hub_.now()}));
     const auto [first, last] = registered_.equal_range(address);
     for (auto entry = first; entry != last; ++entry) listener_.send(entry->second, frame);

@@ -24,6 +24,8 @@ public:
     int port() const { return listener_.port(); }
     void poll();
     void cutConnections();
+    // The line must outlive its use; null makes the connections sound again.
+    void spoil(BadLine* line) { listener_.badLine = line; }
     std::vector<std::string> registrations() const;
 
 private:
@@ -31,10 +33,13 @@ private:
     void serve(ConnectionId from, const BridgeMsg& frame);
     void publish(const std::string& address, const std::string& json);
 
+    void deliver(const std::string& address, const std::string& json);
+
     Hub& hub_;
     const Sessions& sessions_;
     FrameListener listener_;
     std::multimap<std::string, ConnectionId> registered_;  // registered twice is delivered twice
+    std::multimap<std::int64_t, std::pair<std::string, std::string>> delayed_;  // by the time at which they are due
 };
 
 }  // namespace orb::dev

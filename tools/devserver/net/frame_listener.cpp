@@ -8,6 +8,8 @@
 #include <asio/ip/tcp.hpp>
 #include <fmt/format.h>
 
+#include "devserver/net/bad_line.hpp"
+
 namespace orb::dev {
 namespace {
 
@@ -21,14 +23,17 @@ struct Connection {
     tcp::socket socket;
     std::string received, unsent;
     bool ended = false;
+    bool silent = false;
+    std::int64_t heldUntil = 0;
 
-    void receive() {
+    // True if the other end has closed.
+    bool receive() {
         std::array<char, 16384> chunk;
         asio::error_code error;
         while (!error && received.size() < headSize + maxRequestSize) {
             received.append(chunk.data(), socket.read_some(asio::buffer(chunk), error));
         }
-        if (error && error != asio::error::would_block) ended = true;
+        return error && error != asio::error::would_block;
     }
 
     std::optional<std::string> takeFrame() {
@@ -42,10 +47,24 @@ struct Connection {
         return frame;
     }
 
-    void flush() {
+    void write(std::size_t count) {
         asio::error_code error;
-        while (!error && !unsent.empty()) unsent.erase(0, socket.write_some(asio::buffer(unsent), error));
+        if (count > 0) unsent.erase(0, socket.write_some(asio::buffer(unsent, count), error));
         if ((error && error != asio::error::would_block) || unsent.size() > maxUnsentSize) ended = true;
+    }
+
+    // False if the frame is lost.
+    bool passes(BadLine* line, std::int64_t now) {
+        if (ended || silent) return false;
+        switch (line ? line->faultOfFrame() : BadLine::None) {
+            case BadLine::Burst: heldUntil = now + line->pauseMillis(); return true;
+            case BadLine::CutInside:
+                if (!unsent.empty()) write(line->partOf(unsent.size()));
+                [[fallthrough]];
+            case BadLine::CutBefore: ended = true; return false;
+            case BadLine::Silence: silent = true; return false;
+            default: return true;
+        }
     }
 };
 
@@ -56,6 +75,7 @@ struct FrameListener::Inside {
     tcp::acceptor acceptor{context};
     std::map<ConnectionId, Connection> connections;
     ConnectionId lastId = 0;
+    std::int64_t now = 0;
 
     void acceptWaiting() {
         for (;;) {
@@ -85,12 +105,18 @@ int FrameListener::port() const {
     return inside_->acceptor.local_endpoint().port();
 }
 
-void FrameListener::poll(const std::function<void(ConnectionId, const std::string&)>& onFrame) {
+void FrameListener::poll(std::int64_t now, const std::function<void(ConnectionId, const std::string&)>& onFrame) {
+    inside_->now = now;
     inside_->acceptWaiting();
     for (auto& [id, connection] : inside_->connections) {
-        connection.receive();
-        while (const auto frame = connection.takeFrame()) onFrame(id, *frame);
-        connection.flush();
+        // What a client sent just before it closed still counts.
+        const bool peerClosed = connection.receive();
+        while (const auto frame = connection.takeFrame()) {
+            if (connection.passes(badLine, now)) onFrame(id, *frame);
+        }
+        connection.ended |= peerClosed;
+        if (connection.ended || connection.silent || connection.unsent.empty() || now < connection.heldUntil) continue;
+        connection.write(badLine ? badLine->partOf(connection.unsent.size()) : connection.unsent.size());
     }
     std::erase_if(inside_->connections, [](const auto& entry) { return entry.second.ended; });
 }
@@ -100,7 +126,7 @@ void FrameListener::send(ConnectionId connection, std::string_view frame) {
     Connection& target = inside_->connections.at(connection);
     for (int shift = 24; shift >= 0; shift -= 8) target.unsent += static_cast<char>(frame.size() >> shift);
     target.unsent += frame;
-    target.flush();
+    if (target.passes(badLine, inside_->now) && !badLine) target.write(target.unsent.size());
 }
 
 bool FrameListener::isOpen(ConnectionId connection) const {

@@ -1,0 +1,47 @@
+// What the long tests share. Each plays a short fixed set unless its variable asks for more (see scripts/endure).
+#pragma once
+
+#include "support/battle_test.hpp"
+
+namespace orb {
+
+inline int countFrom(const char* variable, int usual) {
+    const char* asked = std::getenv(variable);
+    return asked ? std::stoi(asked) : usual;
+}
+
+class EnduranceTest : public BattleTest {
+protected:
+    // Successive seeds go through every field rule, card and perk, both orders of play and both kinds of opponent.
+    Hand dealMatch(int seed, int rounds) {
+        dev::MatchOptions& match = options.server.match;
+        match = {.seed = seed, .fieldRule = seed % 12, .playerFirst = seed / 12 % 2 == 0, .rounds = rounds,
+                 .startEnergy = 9, .robotWait = 0, .robotCard = 1 + seed % 28, .robotPerks = {1003 + seed % 8},
+                 .liveRobot = seed % 5 < 2};
+        card_ = 1 + seed * 5 % 28;
+        perk_ = 1002 + seed % 9;
+        return {.card = card_, .perk2 = perk_};
+    }
+
+    // Uses the card and the perk when they are to hand, and otherwise moves.
+    void playOn() {
+        for (int action = 0; awaitTurn(); ++action) {
+            const auto use = [this](const char* button, int id) {
+                const rules::Game& game = room().game();
+                if (!drive.visible(button) || !game.canUse(id) || !rules::bestTargets(game, id)) return false;
+                drive::playSkill(*session, drive, button, id);
+                return true;
+            };
+            const bool usedSkill = action % 3 == 1 && (use("btnCardSkill", card_) || use("btnSkill2", perk_));
+            if (!usedSkill) playMove();
+            // A result that came in the middle of the aiming may have left it unfinished.
+            if (drive.visible("btnCancel1") && drive::playerMayMove()) drive.tap("btnCancel1");
+        }
+        playToResult();
+    }
+
+private:
+    int card_ = 0, perk_ = 0;
+};
+
+}  // namespace orb
