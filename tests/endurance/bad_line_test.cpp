@@ -51,9 +51,11 @@ TEST_P(OverABadLine, AMatchIsPlayedToItsEndWithEveryResultOnce) {
     EXPECT_LE(turnsRunOut, line.count(dev::BadLine::Silence));
 
     using enum dev::BadLine::Fault;
-    fmt::print("figures: {} results, {} dropped, {} repeated, {} delayed, {} bursts, {} cuts, {} silences, {} turns run out, stuck {:.1f} s\n",
-               room().log().entries().size(), line.count(Drop), line.count(Repeat), line.count(Delay), line.count(Burst),
-               line.count(CutBefore) + line.count(CutInside), line.count(Silence), turnsRunOut, longestStuck);
+    fmt::print(
+        "figures: {} results, {} dropped, {} repeated, {} delayed, {} bursts, {} cuts, {} silences, {} turns run out, "
+        "stuck {:.1f} s\n",
+        room().log().entries().size(), line.count(Drop), line.count(Repeat), line.count(Delay), line.count(Burst),
+        line.count(CutBefore) + line.count(CutInside), line.count(Silence), turnsRunOut, longestStuck);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, OverABadLine, testing::Range(0, countFrom("ORB_FAULTY_MATCHES", 16)));

@@ -15,8 +15,14 @@ protected:
     // Successive seeds go through every field rule, card and perk, both orders of play and both kinds of opponent.
     Hand dealMatch(int seed, int rounds) {
         dev::MatchOptions& match = options.server.match;
-        match = {.seed = seed, .fieldRule = seed % 12, .playerFirst = seed / 12 % 2 == 0, .rounds = rounds,
-                 .startEnergy = 9, .robotWait = 0, .robotCard = 1 + seed % 28, .robotPerks = {1003 + seed % 8},
+        match = {.seed = seed,
+                 .fieldRule = seed % 12,
+                 .playerFirst = seed / 12 % 2 == 0,
+                 .rounds = rounds,
+                 .startEnergy = 9,
+                 .robotWait = 0,
+                 .robotCard = 1 + seed % 28,
+                 .robotPerks = {1003 + seed % 8},
                  .liveRobot = seed % 5 < 2};
         card_ = 1 + seed * 5 % 28;
         perk_ = 1002 + seed % 9;

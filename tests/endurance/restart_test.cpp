@@ -37,7 +37,8 @@ protected:
             drive.tap("LowBtn");
             return waitUpTo(10);
         }
-        const char* buttons[] = {"TabBar/shop", "TabBar/active", "TabBar/task", "BtnNormalGame", "SeasonBtn", "btnHead"};
+        const char* buttons[] = {"TabBar/shop",   "TabBar/active", "TabBar/task",
+                                 "BtnNormalGame", "SeasonBtn",     "btnHead"};
         drive.tap(buttons[dice() % std::size(buttons)]);
         waitUpTo(1);
     }
@@ -56,12 +57,14 @@ protected:
             }
             case Cause::AccountSwitch:
                 engine().post([this] {
-                    session->client().host().listener("SDKSwitchAccount", R"({"sdkUserId":"other","userToken":"token"})");
+                    session->client().host().listener("SDKSwitchAccount",
+                                                      R"({"sdkUserId":"other","userToken":"token"})");
                 });
                 break;
             case Cause::WindowClosed: session->relaunchClient(); break;
         }
-        drive.untilTrue("the restart", [&] { return !before; }, 1);
+        drive.untilTrue(
+            "the restart", [&] { return !before; }, 1);
     }
 
     std::mt19937 dice{static_cast<unsigned>(GetParam())};
@@ -74,7 +77,8 @@ TEST_P(Restart, AtAnyMomentLeavesAClientThatLogsInAndPlays) {
     session->afterFrame = nullptr;
     restart(cause);
 
-    drive.untilTrue("the old connection's end", [&] { return server().registrations().empty(); }, 1);
+    drive.untilTrue(
+        "the old connection's end", [&] { return server().registrations().empty(); }, 1);
     EXPECT_EQ(engine().scenes().activeName(), "start");
     enterLobby();
     // A card that was won before the restart but not yet taken is given now.

@@ -84,9 +84,11 @@ TEST_F(Soak, NothingGrowsFromMatchToMatch) {
     Log::closeFile();
 
     std::uintmax_t logSize = 0;
-    for (const auto& file : fs::directory_iterator(folder.path())) logSize += file.is_regular_file() ? file.file_size() : 0;
+    for (const auto& file : fs::directory_iterator(folder.path()))
+        logSize += file.is_regular_file() ? file.file_size() : 0;
     EXPECT_LE(logSize, 8 << 20);
-    fmt::print("figures: {}, heap {} then {} bytes, log {} bytes\n", testing::PrintToString(warm), warmHeap, heap, logSize);
+    fmt::print("figures: {}, heap {} then {} bytes, log {} bytes\n", testing::PrintToString(warm), warmHeap, heap,
+               logSize);
 }
 
 }  // namespace

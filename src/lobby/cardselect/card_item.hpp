@@ -2,10 +2,10 @@
 #pragma once
 
 #include "framework/look/widgets.hpp"
-#include "lobby/interval.hpp"
 #include "framework/tables/rows.hpp"
 #include "framework/tables/table_class.hpp"
 #include "framework/views/ui_base.hpp"
+#include "lobby/interval.hpp"
 
 namespace orb {
 

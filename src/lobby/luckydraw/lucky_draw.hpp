@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/input/handlers.hpp"
-#include "lobby/interval.hpp"
 #include "framework/tables/rewards.hpp"
 #include "framework/views/ui_base.hpp"
+#include "lobby/interval.hpp"
 #include "lobby/luckydraw/wheel_spin.hpp"
 
 namespace orb {

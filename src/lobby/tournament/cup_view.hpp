@@ -3,8 +3,8 @@
 #pragma once
 
 #include "framework/tables/rewards.hpp"
-#include "lobby/interval.hpp"
 #include "framework/views/ui_base.hpp"
+#include "lobby/interval.hpp"
 #include "online/requests/tour_records.hpp"
 
 namespace orb {

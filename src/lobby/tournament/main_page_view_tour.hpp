@@ -2,8 +2,8 @@
 #pragma once
 
 #include "framework/look/row_list.hpp"
-#include "lobby/interval.hpp"
 #include "lobby/frame/main_page_view_base.hpp"
+#include "lobby/interval.hpp"
 #include "lobby/tournament/cup_main_item.hpp"
 
 namespace orb {

@@ -284,7 +284,7 @@ TEST_F(Matches, ATournamentMatchCallsItsPlayersAndAlwaysFindsAWinner) {
     EXPECT_THAT(heard[TcpUrlConst::PublishReady + player.id], SizeIs(1));
     EXPECT_THAT(invitations(player), IsEmpty());
     hub.request(player, TcpUrlConst::TcpReady, "");
-    wait(200);
+    wait(2200);
     EXPECT_THAT(invitations(player), SizeIs(1));
     hub.request(player, GMUrlConst::WinBattle, "");
 

@@ -60,7 +60,8 @@ TEST_F(Adverts, ARefusalChangesNothing) {
 TEST_F(Adverts, ShowWhatThereIsOfOddTables) {
     replaceTable("Ad", {R"({"adCount":2000000000,"icon":"ui_icon_gold","rewardItem":{"count":2000000000},)"
                         R"("dec":"一段长得无论如何也放不进去的奖励说明文字，而且还没有说完"})"});
-    replaceTable("AdReward", std::vector<std::string>(6, R"({"adCount":0,"icon":"ui_icon_box_1","describe":"很长很长很长很长的名字"})"));
+    replaceTable("AdReward", std::vector<std::string>(
+                                 6, R"({"adCount":0,"icon":"ui_icon_box_1","describe":"很长很长很长很长的名字"})"));
     open();
     EXPECT_EQ(rowsOf("BoxItemList").size(), 6U);
     EXPECT_EQ(bar(), 1);

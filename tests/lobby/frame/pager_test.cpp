@@ -1,8 +1,8 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "framework/look/widgets.hpp"
-#include "lobby/lobby_test.hpp"
 #include "lobby/frame/scroll_view_layers.hpp"
+#include "lobby/lobby_test.hpp"
 
 namespace orb {
 namespace {

@@ -1,6 +1,6 @@
 #include "lobby/lobby_test.hpp"
-#include "online/requests/login_records.hpp"
 #include "online/requests/lobby_records.hpp"
+#include "online/requests/login_records.hpp"
 
 namespace orb {
 namespace {
@@ -36,7 +36,8 @@ TEST_F(Wheel, RestsOnTheSectorThatTheServerNamesFromWhereverItStood) {
     for (const int sector : {6, 11, 0}) {
         won = sector;
         spin("LowBtn");
-        const Vec2 fromAxle = drive.get(fmt::format("DrawItem{}/Des", sector)).worldPosition() - drive.get("TurnTable").worldPosition();
+        const Vec2 fromAxle =
+            drive.get(fmt::format("DrawItem{}/Des", sector)).worldPosition() - drive.get("TurnTable").worldPosition();
         EXPECT_NEAR(fromAxle.x, 0, 0.5) << sector;
         EXPECT_GT(fromAxle.y, 0) << "the pointer is at the top";
         takeRewards();

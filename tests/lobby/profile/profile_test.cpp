@@ -101,7 +101,9 @@ TEST_F(Profile, ABoundAccountLogsInToTheSamePlayerAndItsPasswordIsNowhereInTheCl
     const struct {
         std::string account, repeat;
         const char* tip;
-    } tries[] = {{"alice", "", "login_null"}, {"alice", "other", "login_pwdnotpwd"}, {"taken", password, "bind_fail_2"},
+    } tries[] = {{"alice", "", "login_null"},
+                 {"alice", "other", "login_pwdnotpwd"},
+                 {"taken", password, "bind_fail_2"},
                  {"alice", password, "bind_success"}};
     for (const auto& [account, repeat, tip] : tries) {
         bind(account, password, repeat);

@@ -60,8 +60,9 @@ TEST_F(Season, IsClaimedInOrderUpToTheBigPrizeAndThenShowsTheNextSegment) {
 }
 
 TEST_F(Season, RankRewardsFollowThePlayersSegment) {
-    replaceTable("SeasonReward", {R"({"segmentId":1,"rewards":[{"itemId":"gold","count":1}]})",
-                                  R"({"segmentId":2,"rewards":[{"itemId":"gold","count":2},{"itemId":"box_1","count":1}]})"});
+    replaceTable("SeasonReward",
+                 {R"({"segmentId":1,"rewards":[{"itemId":"gold","count":1}]})",
+                  R"({"segmentId":2,"rewards":[{"itemId":"gold","count":2},{"itemId":"box_1","count":1}]})"});
     press("SeasonBtn");
     for (const std::size_t segment : {1, 2}) {
         press("ShowAwardsBtn");
@@ -76,8 +77,9 @@ TEST_F(Season, RankRewardsFollowThePlayersSegment) {
 
 TEST_F(Season, ShowsWhatThereIsOfOddTables) {
     const std::string gold = R"({"itemId":"gold","count":2000000000})";
-    replaceTable("CupCountReward", {R"({"segment":1,"cupCount":0})", R"({"segment":1,"cupCount":0,"rewardItems":[{"itemId":"?"}]})",
-                                    fmt::format(R"({{"segment":1,"cupCount":2000000000,"rewardItems":[{0},{0},{0},{0},{0}]}})", gold)});
+    replaceTable("CupCountReward",
+                 {R"({"segment":1,"cupCount":0})", R"({"segment":1,"cupCount":0,"rewardItems":[{"itemId":"?"}]})",
+                  fmt::format(R"({{"segment":1,"cupCount":2000000000,"rewardItems":[{0},{0},{0},{0},{0}]}})", gold)});
     change([](DetailInfo& detail) {
         detail.seasonInfo.currentCupCount = 1000000000;
         detail.seasonInfo.maxCupCount = 2000000000;

@@ -123,12 +123,14 @@ TEST_F(Shop, ShowsWhatThereIsOfOddTables) {
     const std::string words = "一个长得无论如何也放不进去的商品名称和说明文字";
     std::vector<std::string> rows;
     for (const char* reward : {"1,gold,2000000000", "", "1,gold", "x,y,z", "2,nothing,1", "1,gold,2000000000"}) {
-        rows.push_back(fmt::format(R"({{"shopId":"s{0}","shopType":{1},"cnType":2,"price":2000000000,"buyCount":2000000000,)"
-                                   R"("freeCount":2000000000,"itemDesc":"{2}","reward1":"{3}","reward2":"{3}"}})",
-                                   rows.size(), rows.size() < 4 ? 1 : rows.size() - 2, words, reward));
+        rows.push_back(
+            fmt::format(R"({{"shopId":"s{0}","shopType":{1},"cnType":2,"price":2000000000,"buyCount":2000000000,)"
+                        R"("freeCount":2000000000,"itemDesc":"{2}","reward1":"{3}","reward2":"{3}"}})",
+                        rows.size(), rows.size() < 4 ? 1 : rows.size() - 2, words, reward));
     }
     replaceTable("ShopItem", rows);
-    replaceTable("Product", {fmt::format(R"({{"id":1,"productName":"{}","count":2000000000,"productPrice":2000000000}})", words)});
+    replaceTable("Product",
+                 {fmt::format(R"({{"id":1,"productName":"{}","count":2000000000,"productPrice":2000000000}})", words)});
     enterAgain();
     EXPECT_EQ(rowsOf("DailyRandomTrans").size(), 2U);
     EXPECT_EQ(rowsOf("SuperItems").size(), 1U);

@@ -10,8 +10,9 @@ namespace {
 using testing::ElementsAre;
 
 std::string task(int id, int type, int before = 0, int tag = 0) {
-    return fmt::format(R"({{"taskId":{0},"taskType":{1},"count":3,"desc":"{0}","reward":"1,gold,1","preTaskId":{2},"tagType":{3}}})",
-                       id, type, before, tag);
+    return fmt::format(
+        R"({{"taskId":{0},"taskType":{1},"count":3,"desc":"{0}","reward":"1,gold,1","preTaskId":{2},"tagType":{3}}})",
+        id, type, before, tag);
 }
 
 class Tasks : public LobbyTest {
@@ -111,9 +112,10 @@ TEST_F(Tasks, TheLadderHaltsAtEachOpenMilestoneAndRemembersWhereItRests) {
 }
 
 TEST_F(Tasks, ShowWhatThereIsOfOddTables) {
-    replaceTable("Task", {R"({"taskId":1,"taskType":1,"count":0,"reward":"?"})",
-                          R"({"taskId":2,"taskType":1,"count":2000000000,"activeScore":2000000000,"reward":"1,gold,2000000000",)"
-                          R"("desc":"一段长得无论如何也放不进去的任务说明文字，而且还没有说完，后面还有很多很多很多的字"})"});
+    replaceTable(
+        "Task", {R"({"taskId":1,"taskType":1,"count":0,"reward":"?"})",
+                 R"({"taskId":2,"taskType":1,"count":2000000000,"activeScore":2000000000,"reward":"1,gold,2000000000",)"
+                 R"("desc":"一段长得无论如何也放不进去的任务说明文字，而且还没有说完，后面还有很多很多很多的字"})"});
     replaceTable("ActiveReward", {R"({"activeScore":0})", R"({"activeScore":0,"modeType":1,"reward":",,"})",
                                   R"({"activeScore":2000000000,"modeType":1,"reward":"1,gold,2000000000"})"});
     change([](DetailInfo& detail) { detail.activityScore.score = 1999999999; });

@@ -1,9 +1,9 @@
 #include "devserver/lobby/progress.hpp"
+#include "engine/ui/button.hpp"
 #include "framework/text/localization_manager.hpp"
 #include "framework/views/tips_view.hpp"
-#include "online/requests/tour_records.hpp"
 #include "online/requests/addresses.hpp"
-#include "engine/ui/button.hpp"
+#include "online/requests/tour_records.hpp"
 #include "support/battle_test.hpp"
 
 namespace orb {
@@ -102,7 +102,8 @@ TEST_F(Tournament, CanBeLeftWhileItFillsUpAndAfterARefusedEntry) {
     expectLeaving(true);
     EXPECT_FALSE(match().isMatching());
 
-    server().hub().on<MatchReq>(TcpUrlConst::Match, [](dev::Player&, const MatchReq&) { return MatchResp{.errorCode = 4}; });
+    server().hub().on<MatchReq>(TcpUrlConst::Match,
+                                [](dev::Player&, const MatchReq&) { return MatchResp{.errorCode = 4}; });
     join(OfFour);
     EXPECT_EQ(TipsView::Instance()->shown(), localized("error_code_4"));
     expectLeaving(true);
@@ -113,12 +114,14 @@ TEST_F(Tournament, ANamesakesDefeatIsNotThePlayers) {
     player().detail.nickName = name;
     dev::Hub& hub = server().hub();
     hub.on<MatchReq>(TcpUrlConst::Match, [](dev::Player&, const MatchReq&) { return MatchResp{}; });
-    hub.on<QuitMatchReq>(TcpUrlConst::QuitMatch, [](dev::Player&, const QuitMatchReq&) { return QuitMatchResp{false}; });
+    hub.on<QuitMatchReq>(TcpUrlConst::QuitMatch,
+                         [](dev::Player&, const QuitMatchReq&) { return QuitMatchResp{false}; });
     join(OfFour);
     hub.push(TcpUrlConst::TourPlayerRoom + player().id, TourPlayerRoom{"room"});
     drive.wait(0.1);
 
-    const TourBattlePlayer namesake{"other", name, 1, "ui_tx_2"}, winner{player().id, name, 2000000000, "ui_tx_1", true};
+    const TourBattlePlayer namesake{"other", name, 1, "ui_tx_2"},
+        winner{player().id, name, 2000000000, "ui_tx_1", true};
     TourBattleInfo state{.status = TourBattleStatus::Waiting, .playerCount = 4};
     state.tourBattleRooms = {{.status = BattleStatus::End, .player1 = namesake, .player2 = winner}};
     for (const auto status : {TourBattleStatus::Waiting, TourBattleStatus::Started}) {

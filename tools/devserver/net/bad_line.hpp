@@ -30,7 +30,9 @@ public:
 
     std::int64_t pauseMillis() { return between(20, 3000); }
     // From 1 to `size`, mostly small: how much is written in one go.
-    std::size_t partOf(std::size_t size) { return between(1, between(0, 3) == 0 ? std::min<std::size_t>(size, 6) : size); }
+    std::size_t partOf(std::size_t size) {
+        return between(1, between(0, 3) == 0 ? std::min<std::size_t>(size, 6) : size);
+    }
 
     int count(Fault fault) const { return counts_[fault]; }
 

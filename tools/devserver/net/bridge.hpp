@@ -38,7 +38,7 @@ private:
     Hub& hub_;
     const Sessions& sessions_;
     FrameListener listener_;
-    std::multimap<std::string, ConnectionId> registered_;  // registered twice is delivered twice
+    std::multimap<std::string, ConnectionId> registered_;                       // registered twice is delivered twice
     std::multimap<std::int64_t, std::pair<std::string, std::string>> delayed_;  // by the time at which they are due
 };
 
