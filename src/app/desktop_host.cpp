@@ -27,8 +27,12 @@ struct Order {
 std::string loadOrMakeIdentifier(const std::filesystem::path& dataDir) {
     if (dataDir.empty()) return newGuidDigits();
     const std::filesystem::path file = dataDir / "device_id";
-    if (const auto kept = readWholeFile(file); kept && kept->size() >= identifierLength) {
-        return kept->substr(0, identifierLength);
+    const auto kept = readWholeFile(file);
+    if (kept && kept->size() >= identifierLength) return kept->substr(0, identifierLength);
+    // It may be readable at the next launch; written over, its player would be lost for good.
+    if (std::error_code ignored; !kept && std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) {
+        Log::error("The device id in {} cannot be read, so this run has a guest account of its own", file.string());
+        return newGuidDigits();
     }
     const std::string made = newGuidDigits();
     if (const auto error = writeFileAtomically(file, made + "\n")) {

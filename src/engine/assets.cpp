@@ -1,8 +1,8 @@
 #include "engine/assets.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "engine/storage/files.hpp"
 
 namespace orb {
 namespace {
@@ -17,11 +17,9 @@ bool staysInside(const fs::path& path) {
 std::optional<TextAsset> readAsset(const fs::path& file) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) return std::nullopt;
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return TextAsset{file.stem().string(), std::move(text).str()};
+    auto text = readWholeFile(file);
+    if (!text) return std::nullopt;
+    return TextAsset{file.stem().string(), std::move(*text)};
 }
 
 }  // namespace

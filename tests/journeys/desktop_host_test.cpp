@@ -44,6 +44,23 @@ TEST_F(DesktopHostJourney, AVideoThatOutlastsARestartIsNotReportedToTheNewSessio
     enterLobby();
 }
 
+TEST_F(DesktopHostJourney, ADeviceIdThatCannotBeReadIsNotWrittenOver) {
+    enterLobby();
+    const auto playerOfNextLaunch = [this] {
+        session->relaunchClient();
+        enterLobby();
+        return playerData().PlayerID;
+    };
+    const std::string first = playerData().PlayerID;
+    // A link to a file that is away for one launch, as on a drive that is not mounted.
+    std::filesystem::rename(options.dataDir / "device_id", folder / "away");
+    std::filesystem::create_symlink(folder / "back", options.dataDir / "device_id");
+    EXPECT_NE(playerOfNextLaunch(), first);
+
+    std::filesystem::rename(folder / "away", folder / "back");
+    EXPECT_EQ(playerOfNextLaunch(), first);
+}
+
 TEST_F(DesktopHostJourney, AnOrderIsReportedOnlyIfThereIsAPayAddress) {
     for (const bool hasAddress : {false, true}) {
         options.amendSettings = [=](Settings& settings) {

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/board/global_def.hpp"
-#include "framework/text/parse.hpp"
+#include "engine/strings.hpp"
 
 namespace orb::GuideUtil {
 namespace {
@@ -24,7 +24,7 @@ int toInt(std::string_view text, std::string_view key) {
     while (text.starts_with(' ')) text.remove_prefix(1);
     while (text.ends_with(' ')) text.remove_suffix(1);
     if (text.starts_with('+')) text.remove_prefix(1);
-    const auto value = parseInt(text);
+    const auto value = parseInteger(text);
     require(value.has_value(), key, "a part is not an integer");
     return *value;
 }

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/text/parse.hpp"
+#include "engine/strings.hpp"
 #include "framework/views/tips_view.hpp"
 
 namespace orb {
@@ -12,7 +12,7 @@ namespace {
 
 // A part that is no number matches no rule type and no colour.
 int numberIn(std::string_view part) {
-    return parseInt(part).value_or(-1);
+    return parseInteger(part).value_or(-1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "battle/board/game_util.hpp"
 #include "engine/log.hpp"
-#include "framework/text/parse.hpp"
+#include "engine/strings.hpp"
 
 namespace orb {
 namespace {
@@ -70,7 +70,7 @@ std::vector<T> joined(std::vector<T> first, const std::vector<T>& second) {
 
 // A run may start or end just outside the board.
 std::optional<int> columnIn(std::string_view text, int size) {
-    const auto column = parseInt(text);
+    const auto column = parseInteger(text);
     return column >= -1 && column <= size ? column : std::nullopt;
 }
 

@@ -38,7 +38,6 @@ public:
     void feed(InputEvent event) { queue_.push_back(std::move(event)); }
 
     Vec2 position() const { return position_; }
-    bool touching() const { return touching_; }
     // The last three are about this frame.
     bool released() const { return released_; }
     bool moved() const { return travel_ != Vec2(0); }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.hpp"
+#include "engine/strings.hpp"
 
 namespace orb {
 namespace {
@@ -42,11 +43,6 @@ bool nestsTooDeep(std::string_view text) {
         }
     }
     return depth > maxDepth;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 }  // namespace

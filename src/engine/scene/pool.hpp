@@ -42,10 +42,6 @@ public:
         idle_.push_back(&object);
     }
 
-    void giveAllBack() {
-        while (!out_.empty()) giveBack(*out_.front());
-    }
-
     const std::vector<T*>& out() const { return out_; }
     std::size_t idleCount() const { return idle_.size(); }
 

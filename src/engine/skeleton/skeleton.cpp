@@ -55,17 +55,11 @@ void Skeleton::setAnimation(std::string_view name, bool loop) {
 
 const std::string& Skeleton::startingAnimation() const {
     static const std::string none;
-    if (starting_) return starting_->first;
     return data_ ? data_->startingClip : none;
 }
 
 bool Skeleton::startingLoop() const {
-    return starting_ ? starting_->second : data_ && data_->startingLoop;
-}
-
-void Skeleton::setStartingAnimation(std::string name, bool loop) {
-    setAnimation(name, loop);
-    starting_.emplace(std::move(name), loop);
+    return data_ && data_->startingLoop;
 }
 
 std::string_view Skeleton::animation() const {

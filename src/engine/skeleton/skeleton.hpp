@@ -24,10 +24,9 @@ public:
     // Clears the track, which leaves the setup pose.
     void setToSetupPose() { setAnimation({}, false); }
 
-    // The file's starting clip and loop flag, unless replaced here.
+    // The file's starting clip and loop flag.
     const std::string& startingAnimation() const;
     bool startingLoop() const;
-    void setStartingAnimation(std::string name, bool loop);
 
     float timeScale = 1;
 
@@ -45,7 +44,6 @@ protected:
 private:
     const SkeletonData* data_ = nullptr;
     const SkeletonClip* clip_ = nullptr;
-    std::optional<std::pair<std::string, bool>> starting_;
     bool loop_ = false;
     float time_ = 0;
     std::uint64_t setInFrame_ = 0;

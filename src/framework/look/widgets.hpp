@@ -3,7 +3,7 @@
 //
 //     Node& row = look::panel(node(), "Row", {0, 300}, {660, 140}).node();
 //     Desc = &look::label(row, "Desc", "", {-60, 20}, look::left(look::plain()), {340, 40});
-//     BtnGet = &look::button(row, "BtnGet", "task_get", {230, 0}, look::smallButton, look::Tone::Green);
+//     BtnGet = &look::button(row, "BtnGet", "task_get", {230, 0}, {156, 60}, look::Tone::Green);
 #pragma once
 
 #include "engine/ui/button.hpp"
@@ -20,7 +20,6 @@ namespace orb::look {
 
 inline constexpr Vec2 bigButton{300, 112};
 inline constexpr Vec2 mediumButton{240, 84};
-inline constexpr Vec2 smallButton{156, 60};
 
 // Stretched over `size`; with no size, as large as the sprite.
 Image& picture(Node& parent, std::string name, std::string_view sprite, Vec2 at = {}, Vec2 size = {});

@@ -1,14 +1,12 @@
 #include "framework/tables/table_manager.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include <fmt/format.h>
 
 #include "engine/engine.hpp"
 #include "engine/json/record.hpp"
 #include "engine/log.hpp"
 #include "engine/storage/stored_settings.hpp"
+#include "engine/strings.hpp"
 #include "framework/core/host_link.hpp"
 #include "framework/tables/res_manager.hpp"
 #include "framework/text/localization_manager.hpp"
@@ -43,11 +41,9 @@ constexpr auto tableKinds =
             SeasonTimeTbl, SegmentTbl, ShopItemTbl, TaskTbl>;
 
 const TableKind* findKind(std::string_view className, KeyMatch match) {
-    const auto sameLetter = [match](unsigned char a, unsigned char b) {
-        return match == KeyMatch::Exact ? a == b : std::tolower(a) == std::tolower(b);
-    };
     for (const auto& kind : tableKinds) {
-        if (std::ranges::equal(kind.className, className, sameLetter)) return &kind;
+        if (match == KeyMatch::Exact ? kind.className == className : equalIgnoringCase(kind.className, className))
+            return &kind;
     }
     Log::error("获取表格出错，请检查是否有该表格{0} ,并生成了相关的类", className);
     return nullptr;
@@ -67,12 +63,6 @@ void addPackaged(Registry& tables, const TextAsset& asset) {
     } else if (!tables.emplace(kind->className, table).second) {
         Log::error("获取表格出错，字典中已存在表格 {0}", asset.name);
     }
-}
-
-std::string classNameOfSheet(std::string name) {
-    constexpr std::string_view suffix = "Config";
-    for (auto at = name.find(suffix); at != name.npos; at = name.find(suffix)) name.replace(at, suffix.size(), "Tbl");
-    return name;
 }
 
 }  // namespace
@@ -102,7 +92,7 @@ void TableManager::Init(const std::vector<ConfigDataItem>& cfg) {
 }
 
 void TableManager::RefreshTbl(const ConfigDataItem& cfg) {
-    const auto* kind = findKind(classNameOfSheet(cfg.sheetName), KeyMatch::Exact);
+    const auto* kind = findKind(replaceAll(cfg.sheetName, "Config", "Tbl"), KeyMatch::Exact);
     if (!kind) return;
     std::string problem;
     if (auto table = kind->read(fmt::format("[{}]", fmt::join(cfg.dataValue, ",")), KeyMatch::IgnoreCase, &problem)) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/strings.hpp"
+
 namespace orb {
 namespace {
 
@@ -17,11 +19,6 @@ std::string trimmed(std::string_view text) {
         }
     }
     return std::string(text);
-}
-
-std::string withLineBreaks(std::string text) {
-    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, 1, '\n');
-    return text;
 }
 
 }  // namespace
@@ -41,7 +38,7 @@ TextMap ByteReader::ReadDictionary() {
         const std::string_view line = *read;
         const auto equals = line.find('=');
         if (line.starts_with("//") || equals == line.npos || equals == 0 || equals + 1 == line.size()) continue;
-        map[trimmed(line.substr(0, equals))] = withLineBreaks(trimmed(line.substr(equals + 1)));
+        map[trimmed(line.substr(0, equals))] = replaceAll(trimmed(line.substr(equals + 1)), "\\n", "\n");
     }
     return map;
 }

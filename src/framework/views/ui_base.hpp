@@ -1,5 +1,5 @@
-// The bases of the views that the view manager shows, of list rows, and of tab buttons. Clicks on the buttons that a
-// view or a row has built are reported to the host's analytics, so an override of `awake` runs the base's first.
+// The bases of the views that the view manager shows, and of list rows. Clicks on the buttons that a view or a row has
+// built are reported to the host's analytics, so an override of `awake` runs the base's first.
 #pragma once
 
 #include "engine/scene/component.hpp"
@@ -28,16 +28,6 @@ protected:
 class UIItemBase : public Component {
 protected:
     void awake() override;
-};
-
-class TabBase : public Component {
-public:
-    TabBase(orb::Button& button, Node& selectedObj) : Button(&button), SelectedObj(&selectedObj) {}
-
-    orb::Button* Button;
-    Node* SelectedObj;
-
-    virtual void BindValue(bool selected) { SelectedObj->setActive(selected); }
 };
 
 }  // namespace orb

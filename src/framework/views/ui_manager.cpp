@@ -1,6 +1,7 @@
 #include "framework/views/ui_manager.hpp"
 
 #include "engine/log.hpp"
+#include "engine/strings.hpp"
 #include "engine/ui/button.hpp"
 #include "framework/core/host_link.hpp"
 #include "framework/resources/audio_manager.hpp"
@@ -28,10 +29,8 @@ void forEachButton(Node& root, const std::function<void(Button&)>& visit) {
     });
 }
 
-std::string withoutClone(std::string name) {
-    constexpr std::string_view mark = "(Clone)";
-    for (auto at = name.find(mark); at != name.npos; at = name.find(mark, at)) name.erase(at, mark.size());
-    return name;
+std::string withoutClone(std::string_view name) {
+    return replaceAll(name, "(Clone)", "");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "lobby/frame/main_page_hero_view.hpp"
 
 #include "engine/ui/button.hpp"
-#include "framework/views/ui_base.hpp"
+#include "framework/views/tab_base.hpp"
 #include "online/sdk/sdk_manager.hpp"
 
 namespace orb {

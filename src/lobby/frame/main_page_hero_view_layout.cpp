@@ -1,5 +1,5 @@
 #include "framework/look/widgets.hpp"
-#include "framework/views/ui_base.hpp"
+#include "framework/views/tab_base.hpp"
 #include "lobby/frame/main_page_hero_view.hpp"
 
 namespace orb {

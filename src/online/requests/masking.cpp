@@ -1,5 +1,7 @@
 #include "online/requests/masking.hpp"
 
+#include "engine/strings.hpp"
+
 namespace orb {
 namespace {
 
@@ -7,12 +9,8 @@ constexpr std::string_view mask = "***";
 
 }  // namespace
 
-std::string maskSecret(std::string text, std::string_view secret) {
-    if (secret.empty()) return text;
-    for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + mask.size())) {
-        text.replace(at, secret.size(), mask);
-    }
-    return text;
+std::string maskSecret(std::string_view text, std::string_view secret) {
+    return replaceAll(text, secret, mask);
 }
 
 std::string maskMember(std::string json, std::string_view name) {

@@ -6,7 +6,7 @@
 
 namespace orb {
 
-std::string maskSecret(std::string text, std::string_view secret);
+std::string maskSecret(std::string_view text, std::string_view secret);
 
 // Masks the text value of every JSON member of that name, also in a text that is cut short.
 std::string maskMember(std::string json, std::string_view name);

@@ -95,7 +95,7 @@ void TcpManager::Unregister(const std::string& channel) {
 }
 
 std::string TcpManager::masked(std::string text) const {
-    for (const auto& secret : secrets_) text = maskSecret(std::move(text), secret);
+    for (const auto& secret : secrets_) text = maskSecret(text, secret);
     return text;
 }
 

@@ -1,11 +1,11 @@
 #include "online/sdk/sdk_manager.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/storage/stored_settings.hpp"
+#include "engine/strings.hpp"
 #include "framework/core/scene_loader.hpp"
 #include "framework/utils/utils.hpp"
 #include "framework/views/mask.hpp"
@@ -30,14 +30,12 @@ T ask(Host& host, std::string_view method) {
 // "yyyy-MM-dd"
 std::optional<std::chrono::local_days> parseDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    bool digitsOnly = true;
-    const auto number = [&](std::size_t from, std::size_t to) {
-        unsigned value = 0;
-        digitsOnly &= std::from_chars(text.data() + from, text.data() + to, value).ptr == text.data() + to;
-        return static_cast<int>(value);
-    };
-    const auto date = std::chrono::year(number(0, 4)) / number(5, 7) / number(8, 10);
-    if (!digitsOnly || !date.ok()) return std::nullopt;
+    const auto year = parseInteger(text.substr(0, 4));
+    const auto month = parseInteger(text.substr(5, 2));
+    const auto day = parseInteger(text.substr(8, 2));
+    if (!year || !month || !day) return std::nullopt;
+    const auto date = std::chrono::year(*year) / *month / *day;
+    if (!date.ok()) return std::nullopt;
     return std::chrono::local_days(date);
 }
 

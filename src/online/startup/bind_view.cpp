@@ -10,6 +10,7 @@
 #include "online/requests/lobby_records.hpp"
 #include "online/requests/log_failure.hpp"
 #include "online/requests/tcp_manager.hpp"
+#include "online/startup/account_entries.hpp"
 
 namespace orb {
 
@@ -27,11 +28,8 @@ void BindView::OnEnter(const Args&) {
 
 void BindView::OnClickSureBtn() {
     const BindUserReq request{AccountField->text(), PwdField->text()};
-    const std::string repeat = Pwd2Field->text();
-    if (request.loginUser.empty() || request.loginPwd.empty() || repeat.empty()) {
-        return TipsView::Instance()->ShowByKey("login_null");
-    }
-    if (request.loginPwd != repeat) return TipsView::Instance()->ShowByKey("login_pwdnotpwd");
+    const auto fault = faultOfEntries(request.loginUser, request.loginPwd, Pwd2Field->text());
+    if (!fault.empty()) return TipsView::Instance()->ShowByKey(fault);
 
     // Each request carries its own saving step, so a reply never saves what was typed for a later one.
     const auto _sueecssCall = [request] { saveAccount(request.loginUser, request.loginPwd); };

@@ -17,9 +17,7 @@ bool isSendable(const std::string& entry) {
 }  // namespace
 
 void IdPage::awake() {
-    for (Button* button : {btnSure, btnXieyi, btnClose}) {
-        button->clicked.add(*this, [] { AudioManager::Instance()->Click(); });
-    }
+    for (Button* button : {btnSure, btnXieyi, btnClose}) AudioManager::Instance()->addClickSound(*button);
     btnSure->clicked.add(*this, [this] { submit(); });
     txtId->submitted.add(*this, [this] { submit(); });
     btnXieyi->clicked.add(*this, [this] { tipObj->setActive(true); });

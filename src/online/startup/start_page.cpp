@@ -24,10 +24,8 @@ constexpr float markerStart = -360;
 
 void StartPage::awake() {
     const auto bind = [this](Button* button, std::function<void()> action) {
-        button->clicked.add(*this, [action = std::move(action)] {
-            AudioManager::Instance()->Click();
-            action();
-        });
+        AudioManager::Instance()->addClickSound(*button);
+        button->clicked.add(*this, std::move(action));
     };
     bind(SureTipBtn, [this] {
         if (const auto action = _tipsSureAction) action();

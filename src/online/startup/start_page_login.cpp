@@ -11,6 +11,7 @@
 #include "online/requests/addresses.hpp"
 #include "online/requests/login_records.hpp"
 #include "online/sdk/sdk_manager.hpp"
+#include "online/startup/account_entries.hpp"
 #include "online/startup/start_page.hpp"
 
 namespace orb {
@@ -87,9 +88,8 @@ void StartPage::submitLogin() {
 
 void StartPage::submitRegistration() {
     const LoginReq req{.isRegister = true, .loginUser = RegisterAccField->text(), .loginPwd = RegisterPwdField->text()};
-    const std::string repeat = RegisterPwdField2->text();
-    if (req.loginUser.empty() || req.loginPwd.empty() || repeat.empty()) return ShowMessage(localized("login_null"));
-    if (req.loginPwd != repeat) return ShowMessage(localized("login_pwdnotpwd"));
+    const auto fault = faultOfEntries(req.loginUser, req.loginPwd, RegisterPwdField2->text());
+    if (!fault.empty()) return ShowMessage(localized(fault));
     submitAccount(req);
 }
 
