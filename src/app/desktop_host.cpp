@@ -34,7 +34,7 @@ std::string loadOrMakeIdentifier(const std::filesystem::path& dataDir) {
         Log::error("The device id in {} cannot be read, so this run has a guest account of its own", file.string());
         return newGuidDigits();
     }
-    const std::string made = newGuidDigits();
+    std::string made = newGuidDigits();
     if (const auto error = writeFileAtomically(file, made + "\n")) {
         Log::error("The device id is not saved in {}, so this guest account ends with the run: {}", file.string(),
                    error.message());

@@ -25,7 +25,7 @@ bool change(std::map<std::string, Value>& values, const std::string& key, const 
 
 StoredSettings::StoredSettings(std::filesystem::path dataDir) {
     if (dataDir.empty()) return;
-    file_ = std::move(dataDir) / fileName;
+    file_ = dataDir / fileName;
     load();
 }
 

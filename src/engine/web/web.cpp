@@ -120,7 +120,7 @@ void WebRequest::Transfer::start(const WebCall& call, const std::filesystem::pat
 void WebRequest::Transfer::setHeaders(const WebCall& call) {
     for (const auto& [name, value] : call.headers) {
         // "name;" is the library's spelling of a header with an empty value.
-        headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        headers = curl_slist_append(headers, fmt::format("{}{}{}", name, value.empty() ? ";" : ": ", value).c_str());
     }
     set(CURLOPT_HTTPHEADER, headers);
 }

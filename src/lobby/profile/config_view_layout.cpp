@@ -4,6 +4,7 @@
 #include "lobby/honour_light.hpp"
 #include "lobby/profile/config_view.hpp"
 #include "lobby/profile/record_item.hpp"
+#include "lobby/showcase.hpp"
 #include "online/requests/result_codes.hpp"
 
 namespace orb {

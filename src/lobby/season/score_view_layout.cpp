@@ -3,6 +3,7 @@
 #include "lobby/honour_light.hpp"
 #include "lobby/reward_strip.hpp"
 #include "lobby/season/score_view.hpp"
+#include "lobby/showcase.hpp"
 
 namespace orb {
 namespace {

@@ -4,6 +4,7 @@
 #include "lobby/honour_light.hpp"
 #include "lobby/reward_strip.hpp"
 #include "lobby/season/season_item.hpp"
+#include "lobby/showcase.hpp"
 
 namespace orb {
 namespace {
@@ -43,7 +44,7 @@ void SeasonItem::build() {
 
     Node& ready = picture(stateCorner(*Bgs[1]), "Face", "ui/btn_green", {}, {136, 64}).node();
     caption(ready, "Words", "season_claim", {0, 4}, plain(28), {112, 44});
-    hover(ready, 4, 0.7f);
+    hover(ready, 2, 0.7f);
 
     Node& taken = stateCorner(*Bgs[2]);
     icon(taken, "Check", "ui/icon_check", {-44, 0}, 44);
@@ -65,7 +66,7 @@ void SeasonItem::buildScenery(Node& parent) {
     isle_->ignoresInput = true;
     summit_ = &isle_->addChild("Summit", {0, 170});
     honourLight(*summit_, {}, 520);
-    hover(icon(*summit_, "Trophy", "ui/tour_3", {}, 210).node(), 10);
+    hover(icon(*summit_, "Trophy", "ui/tour_3", {}, 210).node(), 5);
     picture(*isle_, "Rock", "bg/season_isle", {0, -94});
     isle_->spawn<Skeleton>("Clouds", "effect/UI/Honour/clouds_SkeletonData").seek(Utils::RandomRange(0.f, 14.f));
 }

@@ -1,6 +1,6 @@
 // The widgets of a bracket cell and of its two lines.
 #include "framework/look/widgets.hpp"
-#include "lobby/honour_light.hpp"
+#include "lobby/showcase.hpp"
 #include "lobby/tournament/cup_battle_item.hpp"
 
 namespace orb {
@@ -16,7 +16,7 @@ void CupBattleItem::build() {
         for (const float side : {-1.f, 1.f}) {
             Node& wing = picture(cell, "Wing", "ui/cup_wing", {side * (place_.width / 2 + 30), 16}).node();
             wing.scale.x = side;
-            hover(wing, 8);
+            hover(wing, 4);
         }
     } else {
         arrow_ = &picture(cell, "Arrow", "ui/cup_arrow", *place_.arrow);

@@ -3,6 +3,7 @@
 #include "framework/resources/atlas_manager.hpp"
 #include "lobby/honour_light.hpp"
 #include "lobby/reward_strip.hpp"
+#include "lobby/showcase.hpp"
 #include "lobby/tournament/cup_main_item.hpp"
 #include "lobby/tournament/rule_panel.hpp"
 

@@ -3,6 +3,7 @@
 #include "framework/look/widgets.hpp"
 #include "lobby/honour_light.hpp"
 #include "lobby/reward_strip.hpp"
+#include "lobby/showcase.hpp"
 #include "lobby/tournament/cup_battle_item.hpp"
 #include "lobby/tournament/cup_view.hpp"
 #include "lobby/tournament/rule_panel.hpp"
@@ -77,7 +78,7 @@ void CupView::buildBanner() {
     StartingObj->ignoresInput = true;
     picture(*StartingObj, "Band", "ui/white", {}, {screenWidth * 1.5f, 340}).color = night.withAlpha(0.85f);
     honourLight(*StartingObj, {0, 56}, 420);
-    hover(icon(*StartingObj, "Swords", "ui/tab_battle", {0, 70}, 150).node(), 10, 0.8f);
+    hover(icon(*StartingObj, "Swords", "ui/tab_battle", {0, 70}, 150).node(), 5, 0.8f);
     Node& ribbon = picture(*StartingObj, "Ribbon", "ui/ribbon", {0, -70}, {560, 96}).node();
     caption(ribbon, "Words", "cup_starting", {0, 8}, title(40), {400, 60});
     popUp(*StartingObj);

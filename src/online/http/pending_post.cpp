@@ -17,7 +17,8 @@ void PendingPost::Send(float timeout) {
 
 void PendingPost::Update(float frameTime) {
     if (_remove || !_send) return;
-    if (!_request.reply() && (_timeout -= frameTime) > 0) return;
+    _timeout -= frameTime;
+    if (!_request.reply() && _timeout > 0) return;
 
     _remove = true;
     const WebRequest request = std::move(_request);

@@ -12,7 +12,7 @@ Installation Installation::open(const std::filesystem::path& dataDir, std::int64
 
     std::string digits = randomBytes(32);
     for (char& digit : digits) digit = static_cast<char>('0' + static_cast<unsigned char>(digit) % 10);
-    const Installation made{toHex(randomBytes(8)), digits, toHex(randomBytes(16)), now};
+    Installation made{toHex(randomBytes(8)), digits, toHex(randomBytes(16)), now};
     saveRecord(file, made);
     return made;
 }
