@@ -4,6 +4,7 @@
 
 #include "bench/allocations.hpp"
 #include "engine/render/window.hpp"
+#include "engine/skeleton/skeleton_library.hpp"
 
 namespace orb::bench {
 namespace {
@@ -29,7 +30,9 @@ Meter::Meter(drive::Session& session, const std::filesystem::path& recording)
     textures.push_back({PictureCache::side, PictureCache::side, ""});
     writeTextures(recording_, textures);
 
+    // As the client does in its first seconds, on the login screen.
     session.window().renderer().loadAtlases();
+    while (engine().skeletons().readAhead()) continue;
     session.stepEngine = [this] { frame(); };
 }
 

@@ -9,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log.hpp"
+#include "engine/skeleton/skeleton_library.hpp"
 
 namespace orb {
 namespace {
@@ -102,6 +103,7 @@ void Window::run() {
         const auto now = Clock::now();
         engine().frame(std::chrono::duration<double>(now - std::exchange(last, now)).count(), drawFrame);
         followTypingFocus();
+        engine().skeletons().readAhead();
         due = std::max(due + Clock::duration(std::chrono::seconds(1)) / engine().targetFrameRate, Clock::now());
         std::this_thread::sleep_until(due);
     }

@@ -41,6 +41,7 @@ private:
     friend class Scenes;
 
     void refreshRunning();
+    bool takesUpdates() const { return started_ && (updates_ || lateUpdates_); }
 
     Node* node_ = nullptr;
     bool enabled_ = true;

@@ -51,34 +51,33 @@ void Scenes::building(const std::function<void()>& work) {
     }
 }
 
-// Handlers add components as they go, so these three loops go by index. What is added during the updates starts, and
-// first updates, in the next frame.
-
+// Handlers add components as they go, so the loop goes by index. What is added during the updates first updates in the
+// next frame.
 void Scenes::runStarts() {
+    if (!std::exchange(startsDue_, false)) return;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
         if (!component.running_ || component.started_) continue;
         component.started_ = true;
         guarded("a start handler", [&] { component.start(); });
     }
+    updating_.clear();
+    std::ranges::copy_if(components_, std::back_inserter(updating_), &Component::takesUpdates);
 }
 
 void Scenes::runUpdates() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& component = *components_[i];
-        if (!component.updates_ || !component.running_ || !component.started_) continue;
-        guarded("an update", [&] { component.update(); });
+    for (Component* component : updating_) {
+        if (component->updates_ && component->running_) guarded("an update", [&] { component->update(); });
     }
 }
 
 void Scenes::runLateUpdates() {
     // What was shown in this frame starts now, so that a layout is in place before it is first drawn.
     runStarts();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& component = *components_[i];
-        if (!component.lateUpdates_ || !component.running_ || !component.started_) continue;
-        guarded("a late update", [&] { component.lateUpdate(); });
+    for (Component* component : updating_) {
+        if (component->lateUpdates_ && component->running_) guarded("a late update", [&] { component->lateUpdate(); });
     }
+    std::erase_if(updating_, std::not_fn(&Component::takesUpdates));
 }
 
 void Scenes::bury(std::unique_ptr<Node> node) {
@@ -97,7 +96,7 @@ void Scenes::freeDestroyed() {
     // Handlers and destructors may destroy further nodes.
     while (!destroyed_.empty()) {
         for (std::size_t i = 0; i < destroyed_.size(); ++i) runDestroyHandlers(*destroyed_[i]);
-        std::erase_if(components_, [](const Component* component) { return !component->alive(); });
+        for (auto* list : {&components_, &updating_}) std::erase_if(*list, std::not_fn(&Component::alive));
         std::exchange(destroyed_, {}).clear();
     }
 }

@@ -32,6 +32,7 @@ public:
     const std::vector<Component*>& components() const { return components_; }
 
 private:
+    friend class Component;
     friend class Engine;
     friend class Node;
 
@@ -53,6 +54,9 @@ private:
     std::map<std::string, Builder> builders_;
     std::optional<std::string> pending_;
     std::vector<Component*> components_;
+    // Few of a scene's thousands of components start or update in a frame, and visiting the rest would be most of its work.
+    std::vector<Component*> updating_;
+    bool startsDue_ = false;
     std::vector<Component*> unawoken_;
     std::vector<std::unique_ptr<Node>> destroyed_;
     int buildDepth_ = 0;

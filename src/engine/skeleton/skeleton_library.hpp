@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ public:
     // Nothing, logged once, if the file is missing or broken.
     const SkeletonData* find(std::string_view path);
 
+    // Reads one more of the packaged skeletons, so that it costs no frame at its first use. False once all are read.
+    bool readAhead();
+
 private:
+    std::optional<std::vector<std::string>> unread_;
     std::map<std::string, std::unique_ptr<SkeletonData>, std::less<>> loaded_;
 };
 
