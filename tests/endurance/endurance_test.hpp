@@ -31,7 +31,14 @@ protected:
 
     // Uses the card and the perk when they are to hand, and otherwise moves.
     void playOn() {
-        for (int action = 0; awaitTurn(); ++action) {
+        // A banner that hides by its own timer may outlast a match that ends right after its card.
+        session->afterFrame = nullptr;
+        for (int action = 0; awaitTurn(600); ++action) {
+            if (room().isOver()) {
+                // The client has yet to hear of it.
+                drive.wait(0.5);
+                continue;
+            }
             const auto use = [this](const char* button, int id) {
                 const rules::Game& game = room().game();
                 if (!drive.visible(button) || !game.canUse(id) || !rules::bestTargets(game, id)) return false;

@@ -167,6 +167,7 @@ void GameMgr::RegisterTimeUrl(const std::string& url) {
     subscribe<TimeResp>(url, [this](const TimeResp& resp) {
         Log::info("TimeResp");
         if (match_.phase == Phase::Over) return;
+        checkClockForGap(resp.remainingTime);
         if (selfRound() && !busy()) {
             match_.clockStarted = true;
             match_.clockOwed = false;

@@ -86,6 +86,7 @@ private:
         std::vector<BattleMessage> msgs;  // the backlog, in order of index
         bool fetching = false;            // the backlog waits for the server's list
         bool clockOwed = false;           // the clock is to be asked for once no result waits
+        std::optional<int> lastClock;  // what the server has pushed since the last result
         bool clockStarted = false;        // the server is known to have started this turn's clock
         RoutineId clockRequest = RoutineId::None;
     };
@@ -113,6 +114,7 @@ private:
     void ReconnectionHandler();
     void startClockRequest(bool isChange, bool showsTip);
     void askForOwedClock();
+    void checkClockForGap(int remainingTime);
     Routine requestClock(bool isChange, bool showsTip);
 
     bool isMatching_ = false;

@@ -79,6 +79,7 @@ bool GameMgr::admit(int index) {
     match_.phase = Phase::Playing;
     match_.clockOwed = false;
     match_.clockStarted = true;
+    match_.lastClock.reset();
     return true;
 }
 
@@ -162,6 +163,14 @@ void GameMgr::ReconnectionHandler() {
     // turn back to the player.
     const bool awaitsServer = match_.phase == Phase::Waiting && match_.clockRequest == RoutineId::None;
     if (awaitsServer && selfRound() && view().input().isChange()) match_.clockOwed = true;
+}
+
+// When the opponent's last result is lost, no later one shows the gap. The only sign that the player's turn has begun is
+// a clock that cannot be the opponent's: one that has not gone down, or any at all against a robot.
+void GameMgr::checkClockForGap(int remainingTime) {
+    const auto before = std::exchange(match_.lastClock, remainingTime);
+    if (selfRound() || busy() || match_.fetching || view().robot().holdsNext()) return;
+    if (isRobot() || (before && remainingTime >= *before)) sendRoomBattle(nextIndex());
 }
 
 void GameMgr::battleResult() {

@@ -36,6 +36,23 @@ TEST_F(ResultOrder, AGapIsFetchedAndTheTurnGoesOn) {
     EXPECT_TRUE(drive::playerMayMove());
 }
 
+TEST_F(ResultOrder, AClockThatCannotBeTheOpponentsRevealsThatHisLastResultWasLost) {
+    found.red = false;
+    start();
+    const auto pushClock = [&](int millis) {
+        server().hub().push(found.roundTimeUrl, TimeResp{millis});
+        drive.wait(4);
+    };
+    pushClock(25'000);
+    pushClock(21'000);
+    EXPECT_THAT(fetches, IsEmpty());
+
+    record(idleMove(true));
+    pushClock(30'000);
+    EXPECT_THAT(fetches, ElementsAre(0));
+    EXPECT_TRUE(drive::playerMayMove());
+}
+
 TEST_F(ResultOrder, ARepeatCostsOneRequestAndIsNotPlayed) {
     start();
     for (const double delay : {0.0, 3.0}) {

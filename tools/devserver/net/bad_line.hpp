@@ -23,22 +23,18 @@ public:
         faultCount
     };
 
-    explicit BadLine(unsigned seed) : dice_(seed) {}
+    explicit BadLine(unsigned seed) : dice_(seed), splitter_(~seed) {}
 
     Fault faultOfResult() { return draw({{{Drop, 6}, {Repeat, 8}, {Delay, 10}}}); }
     Fault faultOfFrame() { return draw({{{Burst, 3}, {CutBefore, 1.5}, {CutInside, 1.5}, {Silence, 0.4}}}); }
 
-    std::int64_t pauseMillis() { return between(20, 3000); }
-    // From 1 to `size`, mostly small: how much is written in one go.
-    std::size_t partOf(std::size_t size) {
-        return between(1, between(0, 3) == 0 ? std::min<std::size_t>(size, 6) : size);
-    }
+    std::int64_t pauseMillis() { return std::uniform_int_distribution(20, 3000)(dice_); }
+    // From 1 to `size`, often tiny: how much is written in one go.
+    std::size_t partOf(std::size_t size) { return 1 + splitter_() % (splitter_() % 4 == 0 ? std::min<std::size_t>(size, 6) : size); }
 
     int count(Fault fault) const { return counts_[fault]; }
 
 private:
-    std::size_t between(std::size_t low, std::size_t high) { return std::uniform_int_distribution(low, high)(dice_); }
-
     Fault draw(std::array<std::pair<Fault, double>, 4> percentages) {
         double lot = std::uniform_real_distribution(0.0, 100.0)(dice_);
         for (const auto& [fault, percentage] : percentages) {
@@ -51,7 +47,7 @@ private:
         return None;
     }
 
-    std::mt19937 dice_;
+    std::mt19937 dice_, splitter_;
     std::array<int, faultCount> counts_{};
 };
 
