@@ -93,8 +93,8 @@ TEST_F(Soak, NothingGrowsFromMatchToMatch) {
     for (const auto& file : fs::directory_iterator(folder.path()))
         logSize += file.is_regular_file() ? file.file_size() : 0;
     EXPECT_LE(logSize, 8 << 20);
-    fmt::print("figures: {} then {}, heap {} then {} bytes, log {} bytes\n", testing::PrintToString(warm), testing::PrintToString(last), warmHeap, heap,
-               logSize);
+    fmt::print("figures: {} then {}, heap {} then {} bytes, log {} bytes\n", testing::PrintToString(warm),
+               testing::PrintToString(last), warmHeap, heap, logSize);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ private:
         std::vector<BattleMessage> msgs;  // the backlog, in order of index
         bool fetching = false;            // the backlog waits for the server's list
         bool clockOwed = false;           // the clock is to be asked for once no result waits
-        std::optional<int> lastClock;  // what the server has pushed since the last result
+        std::optional<int> lastClock;     // what the server has pushed since the last result
         bool clockStarted = false;        // the server is known to have started this turn's clock
         RoutineId clockRequest = RoutineId::None;
     };

@@ -165,8 +165,8 @@ void GameMgr::ReconnectionHandler() {
     if (awaitsServer && selfRound() && view().input().isChange()) match_.clockOwed = true;
 }
 
-// When the opponent's last result is lost, no later one shows the gap. The only sign that the player's turn has begun is
-// a clock that cannot be the opponent's: one that has not gone down, or any at all against a robot.
+// When the opponent's last result is lost, no later one shows the gap. The only sign that the player's turn has begun
+// is a clock that cannot be the opponent's: one that has not gone down, or any at all against a robot.
 void GameMgr::checkClockForGap(int remainingTime) {
     const auto before = std::exchange(match_.lastClock, remainingTime);
     if (selfRound() || busy() || match_.fetching || view().robot().holdsNext()) return;

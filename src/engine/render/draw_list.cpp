@@ -31,7 +31,8 @@ void DrawList::add(int texture, std::span<const Vertex> polygon, const Rect& bou
     for (int y = bottom; y <= top; ++y) std::fill(&lastBatch_[y][left], &lastBatch_[y][right] + 1, index);
 
     auto& triangles = batches_[index].triangles;
-    for (std::size_t i = 2; i < polygon.size(); ++i) triangles.insert(triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
+    for (std::size_t i = 2; i < polygon.size(); ++i)
+        triangles.insert(triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
 }
 
 bool DrawList::operator==(const DrawList& other) const {

@@ -54,7 +54,8 @@ private:
     std::map<std::string, Builder> builders_;
     std::optional<std::string> pending_;
     std::vector<Component*> components_;
-    // Few of a scene's thousands of components start or update in a frame, and visiting the rest would be most of its work.
+    // Few of a scene's thousands of components start or update in a frame, and visiting the rest would be most of its
+    // work.
     std::vector<Component*> updating_;
     bool startsDue_ = false;
     std::vector<Component*> unawoken_;

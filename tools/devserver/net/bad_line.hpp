@@ -30,7 +30,9 @@ public:
 
     std::int64_t pauseMillis() { return std::uniform_int_distribution(20, 3000)(dice_); }
     // From 1 to `size`, often tiny: how much is written in one go.
-    std::size_t partOf(std::size_t size) { return 1 + splitter_() % (splitter_() % 4 == 0 ? std::min<std::size_t>(size, 6) : size); }
+    std::size_t partOf(std::size_t size) {
+        return 1 + splitter_() % (splitter_() % 4 == 0 ? std::min<std::size_t>(size, 6) : size);
+    }
 
     int count(Fault fault) const { return counts_[fault]; }
 
