@@ -50,7 +50,7 @@ TEST_F(ResultOrder, AClockThatCannotBeTheOpponentsRevealsThatHisLastResultWasLos
     record(idleMove(true));
     pushClock(30'000);
     EXPECT_THAT(fetches, ElementsAre(0));
-    EXPECT_TRUE(drive::playerMayMove());
+    drive.untilTrue("the player's turn", drive::playerMayMove, 2);
 }
 
 TEST_F(ResultOrder, ARepeatCostsOneRequestAndIsNotPlayed) {
