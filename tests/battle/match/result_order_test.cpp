@@ -47,7 +47,7 @@ TEST_F(ResultOrder, AClockThatCannotBeTheOpponentsRevealsThatHisLastResultWasLos
     pushClock(21'000);
     EXPECT_THAT(fetches, IsEmpty());
 
-    record(idleMove(true));
+    record(idleMove(false));
     pushClock(30'000);
     EXPECT_THAT(fetches, ElementsAre(0));
     drive.untilTrue("the player's turn", drive::playerMayMove, 2);

@@ -68,7 +68,8 @@ TEST_F(Season, RankRewardsFollowThePlayersSegment) {
         press("ShowAwardsBtn");
         EXPECT_EQ(drive.text("AwardViewRootTrans/CountLabel"), "X" + std::to_string(segment));
         shot("season_awards");
-        press("AwardViewCloseBtn");
+        segment == 1 ? press("AwardViewCloseBtn") : drive.tapAt({-350, -620});
+        drive.untilGone("AwardViewRootTrans");
         winCups(250);
     }
     press("ui_score/CloseBtn");
