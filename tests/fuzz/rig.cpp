@@ -27,9 +27,11 @@ constexpr int resetsPerLaunch = 100;
 void enrich(dev::Hub& hub, dev::Player& player) {
     dev::addCups(hub, player, 400);
     player.detail.money = 100'000;
+    player.detail.adInfo.todayAdCount = player.detail.adInfo.totalAdCount = 5;
     player.detail.activityScore.score = 300;
     for (auto& [id, task] : player.detail.taskInfoMap) task.curCount = id % 2 * 1000;
     for (const ItemConfig& item : hub.tables().Item) player.detail.packageItemMap[item.itemId] = 3;
+    player.detail.packageItemMap.erase("card_devil");  // one to buy
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 // With a "login", every screen is opened before the steps. An input that is no JSON object is one frame.
 #include <random>
 
+#include "battle/match/game_mgr.hpp"
 #include "devserver/core/hub.hpp"
 #include "devserver/core/tables.hpp"
 #include "devserver/match/match_service.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log.hpp"
 #include "engine/scene/scenes.hpp"
-#include "engine/ui/button.hpp"
 #include "framework/tables/table_manager.hpp"
 #include "framework/views/ui_manager.hpp"
 #include "fuzz/json.hpp"
@@ -30,16 +30,32 @@
 namespace orb::fuzz {
 namespace {
 
-constexpr std::size_t mostSteps = 60;
+constexpr std::size_t mostSteps = 100;
+constexpr std::size_t tapsByChance = 7;
 constexpr double longestWait = 6;
 // In place of a frame's address: that of a request sent for the purpose. A record in its body is enciphered.
 constexpr char awaitedReply[] = "$reply";
 
-// The first taps of each recorded visit; chance chooses the rest.
+// In an entrance: the player wins the match that is coming.
+constexpr char victory[] = "$victory";
+
+// The first taps of each recorded visit; chance chooses the rest. A name that begins with "=" is typed.
 const std::vector<std::vector<std::string>> entrances = {
-    {"shop"},    {"active"},    {"tour"},  {"task"},     {"BtnNormalGame"}, {"BtnNormalGame", "card_star/PlayBtn"},
-    {"btnHead"}, {"SeasonBtn"}, {"ADBtn"}, {"MonthBtn"}, {"FirstBtn"},      {"OutSettingBtn", "DrawBtn"},
-    {"DailyBtn"}};
+    {"shop", "BuyBtn"},
+    {"active"},
+    {"tour"},
+    {"task", "BtnGet"},
+    {"btnHead"},
+    {"SeasonBtn"},
+    {"ADBtn", "GetBtn"},
+    {"MonthBtn"},
+    {"FirstBtn"},
+    {"OutSettingBtn", "DrawBtn"},
+    {"OutSettingBtn", "BindBtn", "AccountField", "=player1", "PwdField", "=secret1", "Pwd2Field", "=secret1", "SureBtn"},
+    {"BtnNormalGame", "card_devil/AddBtn", "BuyBtn", "perk1Btn", "perk_bomb/btn", "perk1Btn", "btnPerk"},
+    {"DailyObj/DailyBtn", "PlayBtn"},
+    {"BtnNormalGame", "PlayBtn", victory, "btnDouble", "AdvertClose", "btnSure"},
+    {"tour", "PlayBtn", "PlayBtn", victory, "btnSure", victory, "btnSure"}};
 
 std::string labelOf(const Node& node) {
     return node.parent()->name() + "/" + node.name();
@@ -47,7 +63,7 @@ std::string labelOf(const Node& node) {
 
 void collectButtons(const Node& node, std::vector<const Node*>& found) {
     if (!drive::Driver::isShown(node)) return;
-    if (node.get<Button>() && screenRect.contains(node.worldRect().centre())) found.push_back(&node);
+    if (node.get<PressHandler>() && screenRect.contains(node.worldRect().centre())) found.push_back(&node);
     for (const auto& child : node.children()) collectButtons(*child, found);
 }
 
@@ -133,6 +149,10 @@ private:
 
     // A name that no button in reach has picks one by lot. Returns the name of the one tapped.
     std::string tap(const std::string& name) {
+        if (name.starts_with('=')) {
+            if (engine().input().focused()) rig.driver.type(name.substr(1));
+            return name;
+        }
         std::vector<const Node*> buttons;
         collectButtons(engine().scenes().stage(), buttons);
         std::ranges::shuffle(buttons, std::mt19937(std::hash<std::string>()(name)));
@@ -168,11 +188,29 @@ private:
         rig.letServerSpeak(
             [&](auto& address, auto& reply) { visit["replies"][address].push_back(unfold(writeRecord(reply))); },
             [&](auto& channel, auto& json) { pushes.push_back(pushOf(channel, json)); });
-        for (std::size_t i = 0; i < 10 && rig.inMainScene(); ++i) {
-            visit["steps"].push_back({{"tap", tap(i < entrance.size() ? entrance[i] : std::to_string(dice()))}});
-            // An advert, a spin of the wheel and a search all take longer than a tap.
-            if (i % 3 == 2) visit["steps"].push_back({{"wait", 3}}), rig.wait(3);
-            for (const Json& push : std::exchange(pushes, {})) visit["steps"].push_back(push), take(push);
+        Json& steps = visit["steps"];
+        const auto wait = [&](double seconds) {
+            rig.wait(seconds);
+            if (!steps.back().contains("wait") || steps.back()["wait"] >= longestWait) steps.push_back({{"wait", 0}});
+            steps.back()["wait"] = steps.back()["wait"].get<double>() + seconds;
+        };
+        const auto deliverPushes = [&] {
+            for (const Json& push : std::exchange(pushes, {})) {
+                steps.push_back(push);
+                take(push);
+            }
+        };
+        for (std::size_t i = 0; i < entrance.size() + tapsByChance && rig.inMainScene(); ++i) {
+            const std::string name = i < entrance.size() ? entrance[i] : std::to_string(dice());
+            if (name != victory) steps.push_back({{"tap", tap(name)}});
+            for (int left = 200; name == victory && left > 0 && !rig.driver.visible("ResultView"); --left) {
+                if (!GameMgr::Instance()->busy()) TcpManager::Instance()->Send(GMUrlConst::WinBattle);
+                wait(1);
+                deliverPushes();
+            }
+            // A spin of the wheel, a search and an advert all take longer than a tap.
+            if (name == victory || i % 3 == 2 || rig.driver.visible("AdvertPlaceholder")) wait(3);
+            deliverPushes();
         }
         rig.relaunch();
         return visit;
@@ -199,7 +237,7 @@ class Frames : public Visit {
 class Replies : public Visit {
     std::vector<std::string> seeds() override {
         std::vector<std::string> seeds;
-        for (Json& visit : recordVisits(3)) {
+        for (Json& visit : recordVisits(2)) {
             if (!visit.contains("replies")) continue;
             std::erase_if(visit["steps"].get_ref<Json::array_t&>(), [](const Json& step) {
                 return dump(member(member(step, "frame"), "address")).starts_with("\"publish.player.");
