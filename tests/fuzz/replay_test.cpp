@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/files.hpp"
+#include "fuzz/rig.hpp"
 #include "fuzz/target.hpp"
 
 namespace orb::fuzz {
 namespace {
+
+TEST(FuzzRig, ReportsAnExceptionThatTheEngineHasCaught) {
+    Rig rig;
+    engine().post([] { throw std::runtime_error("planted"); });
+    EXPECT_THROW(rig.frame(), Finding);
+}
 
 class FuzzTarget : public testing::TestWithParam<NamedTarget> {};
 

@@ -235,6 +235,21 @@ class Frames : public Visit {
 };
 
 class Replies : public Visit {
+    // Makes every result of the visit come too early, so that it is fetched. False if there is none.
+    static bool loseResults(Json& visit) {
+        Json messages;
+        for (Json& step : visit["steps"]) {
+            if (!step.contains("/frame/body/msg/msg/messageIndex"_json_pointer)) continue;
+            Json& result = step["/frame/body/msg/msg"_json_pointer];
+            const int type = result.contains("propId") ? BattleMessage::skillResult : BattleMessage::moveResult;
+            messages.push_back({{"index", result["messageIndex"]}, {"messageType", type}, {"message", result}});
+            result = {{"messageIndex", result["messageIndex"].get<int>() + 1}};
+        }
+        const Json reply = {{"status", "success"}, {"msg", {{"messages", messages}}}};
+        visit["replies"][TcpUrlConst::BattleMessage].push_back(reply);
+        return !messages.empty();
+    }
+
     std::vector<std::string> seeds() override {
         std::vector<std::string> seeds;
         for (Json& visit : recordVisits(2)) {
@@ -243,6 +258,7 @@ class Replies : public Visit {
                 return dump(member(member(step, "frame"), "address")).starts_with("\"publish.player.");
             });
             seeds.push_back(dump(visit));
+            if (loseResults(visit)) seeds.push_back(dump(visit));
         }
         for (const Response& reply : {Response{"success", R"({"messages":[]})"}, dev::Refusal{500, "no"}.response()}) {
             seeds.push_back(dump({{"steps", Json::array({frameOf(awaitedReply, unfold(writeRecord(reply)))})}}));
