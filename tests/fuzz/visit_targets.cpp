@@ -273,13 +273,15 @@ class Lobby : public Visit {
         const auto sheets = rig.session().server().hub().tables().sheets();
         const PlayerData& player = playerData();
         std::vector<std::string> seeds;
-        for (std::size_t i = 0; i < 3 * sheets.size(); ++i) {
+        for (std::size_t i = 0; i < 2 * visits.size(); ++i) {
             Json visit = visits[i % visits.size()];
             auto& steps = visit["steps"].get_ref<Json::array_t&>();
             std::erase_if(steps, [](const Json& step) { return !step.contains("tap"); });
-            steps.resize(4);
+            steps.resize(std::min<std::size_t>(steps.size(), 5));
+            Json tables;
+            for (std::size_t n = i % 4; n < sheets.size(); n += 4) tables.push_back(unfold(writeRecord(sheets[n])));
             visit["login"] = {{"detail", unfold(writeRecord(player.detalInfo))},
-                              {"configList", Json::array({unfold(writeRecord(sheets[i % sheets.size()]))})},
+                              {"configList", tables},
                               {"rules", unfold(writeRecord(player.RuleItems))},
                               {"seasonRewards", unfold(writeRecord(std::vector<DisplayItem>(i % 10 == 0)))},
                               {"isLotteryOpen", true},

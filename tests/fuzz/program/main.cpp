@@ -70,8 +70,8 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
                                                unsigned seed) {
     Mutator mutator(seed);
     if (Json value = parse(textOf(data, size)); value.is_object() && mutator.below(50) != 0) {
-        // An input costs far more than a mutation, so each carries several.
-        for (std::size_t left = 1 + mutator.below(6); left > 0; --left) mutator.mutate(value);
+        for (std::size_t left = 1 + mutator.below(4); left > 0; --left) mutator.mutate(value);
+        if (mutator.below(3) != 0) mutator.storm(value);
         if (const std::size_t written = put(value, data, maxSize)) return written;
     }
     return LLVMFuzzerMutate(data, size, maxSize);

@@ -47,12 +47,8 @@ void Mutator::mutate(Json& root) {
     const Place place = pick(root);
     Json& value = *place.value;
     if (&value != &root && below(40) == 0) {
-        const Json others[] = {nullptr, Json::object(), Json::array({Json::object()}), 1, "1"};
-        value = others[below(below(3) ? 3 : std::size(others))];
-    } else if (&value != &root && value.is_structured() && !value.empty() && below(4) == 0) {
-        for (const Place& inner : placesIn(value)) {
-            if (inner.value->is_number() && below(3) == 0) *inner.value = number(*inner.value);
-        }
+        const Json others[] = {Json::object(), Json::array({nullptr}), 1, "1"};
+        value = below(3) ? Json() : others[below(std::size(others))];
     } else if (value.is_array()) {
         changeList(value);
     } else if (value.is_object() || value.is_null()) {
@@ -67,10 +63,23 @@ void Mutator::mutate(Json& root) {
     }
 }
 
+void Mutator::storm(Json& root) {
+    const std::size_t oneNameIn = 2 + below(6), oneValueIn = std::size_t{1} << below(4);
+    std::map<std::string_view, bool> struck;
+    for (const Place& place : placesIn(root)) {
+        Json& value = *place.value;
+        if (!value.is_number()) continue;
+        const auto [name, isNew] = struck.try_emplace(place.name);
+        if (isNew) name->second = below(oneNameIn) == 0;
+        if (name->second && below(oneValueIn) == 0) value = number(value);
+    }
+}
+
 Json Mutator::number(const Json& old) {
     const auto small = [&](std::size_t limit) { return static_cast<std::int64_t>(below(limit)); };
-    const bool isTime = old > Int::max();
-    if (below(isTime ? 2 : 300) == 0) return below(2) ? Long::max() - small(2) : Long::min() + small(2);
+    // Any other field would refuse so large a number, and the whole record with it.
+    const bool isTime = old > Int::max() || old < Int::min();
+    if (isTime && below(2) == 0) return below(2) ? Long::max() - small(2) : Long::min() + small(2);
     if (below(2) == 0) return edges[below(std::size(edges))];
     return small(below(3) ? 10 : 32) - 1;
 }
@@ -90,7 +99,7 @@ std::string Mutator::text(std::string old, Json& root) {
 }
 
 void Mutator::changeList(Json& list) {
-    if (list.empty()) return list.push_back(below(2) ? Json::object() : number(0));
+    if (list.empty()) return list.push_back(nullptr);  // reads as an item of any type
     const std::size_t at = below(list.size());
     const Json item = list[at];
     switch (below(6)) {

@@ -12,6 +12,8 @@ public:
     explicit Mutator(unsigned seed) : dice_(seed) {}
 
     void mutate(Json& root);
+    // Changes many numbers at once. The whole client plays some ten inputs a second, too few to try them one by one.
+    void storm(Json& root);
     // Puts a member of `donor` in the place of one of the same name.
     void graft(Json& root, Json& donor);
 
