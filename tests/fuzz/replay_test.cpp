@@ -1,4 +1,6 @@
-// Replays, through each target, the inputs in cases/ that once did harm.
+// Replays the inputs in cases/, each through the target that its name begins with, and keeps the targets in working
+// order.
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -16,16 +18,16 @@ TEST(FuzzRig, ReportsAnExceptionThatTheEngineHasCaught) {
     EXPECT_THROW(rig.frame(), Finding);
 }
 
-class FuzzTarget : public testing::TestWithParam<NamedTarget> {};
-
-TEST_P(FuzzTarget, SurvivesWhatOnceBrokeIt) {
-    const auto target = GetParam().make();
-    const std::string prefix = std::string(GetParam().name) + "-";
+TEST(FuzzCases, DoNoHarm) {
     for (const auto& file : std::filesystem::directory_iterator(ORB_FUZZ_CASES)) {
-        if (!file.path().filename().string().starts_with(prefix)) continue;
-        EXPECT_NO_THROW(target->run(readWholeFile(file.path()).value())) << file.path().filename();
+        const std::string name = file.path().filename();
+        const auto target = std::ranges::find(targets, name.substr(0, name.find('-')), &NamedTarget::name);
+        ASSERT_NE(target, std::end(targets)) << name << " names no target";
+        EXPECT_NO_THROW(target->make()->run(readWholeFile(file.path()).value())) << name;
     }
 }
+
+class FuzzTarget : public testing::TestWithParam<NamedTarget> {};
 
 // The seeds are made by playing, so a change to the game can break the making of them.
 TEST_P(FuzzTarget, MakesSeedsThatItPlaysWithNoFinding) {

@@ -1,5 +1,5 @@
 // A way into the client for bytes that nobody has vouched for. orbduel-fuzz makes up the inputs; the tests replay the
-// ones that once did harm.
+// ones worth keeping.
 #pragma once
 
 #include <memory>
