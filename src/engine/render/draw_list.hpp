@@ -34,7 +34,7 @@ public:
     bool operator==(const DrawList& other) const;
 
 private:
-    static constexpr int tileSize = 8;
+    static constexpr int tileSize = 10;
     static constexpr int columns = static_cast<int>(screenWidth) / tileSize;
     static constexpr int rows = static_cast<int>(screenHeight) / tileSize;
 
