@@ -1,38 +1,45 @@
 #include "engine/render/draw_list.hpp"
 
+#include <algorithm>
 #include <cstring>
+
+#include <glm/common.hpp>
 
 namespace orb {
 
 void DrawList::clear() {
     used_ = 0;
-    lastBatch_ = {};
+    footprints_.clear();
 }
 
 void DrawList::add(int texture, std::span<const Vertex> polygon, const Rect& bounds) {
-    const auto tile = [](float fromEdge, int count) {
-        return std::clamp(static_cast<int>(fromEdge) / tileSize, 0, count - 1);
+    const auto tileOf = [](Vec2 point) {
+        const Vec2 tiles(columns, rows);
+        return glm::ivec2(glm::clamp((point - screenRect.min) * (tiles / screenSize), Vec2(0), tiles - 1.f));
     };
-    const int left = tile(bounds.min.x - screenRect.min.x, columns);
-    const int right = tile(bounds.max.x - screenRect.min.x, columns);
-    const int bottom = tile(bounds.min.y - screenRect.min.y, rows);
-    const int top = tile(bounds.max.y - screenRect.min.y, rows);
+    const glm::ivec2 low = tileOf(bounds.min);
+    const glm::ivec2 high = tileOf(bounds.max);
+    const std::uint64_t span = (~std::uint64_t{0} << low.x) & (~std::uint64_t{0} >> (columns - 1 - high.x));
 
-    std::uint16_t index = 0;
-    for (int y = bottom; y <= top; ++y) {
-        for (int x = left; x <= right; ++x) index = std::max(index, lastBatch_[y][x]);
+    // The earliest batch of its texture that it reaches without passing under anything.
+    std::size_t index = used_;
+    for (std::size_t i = used_; i-- > 0;) {
+        if (batches_[i].texture == texture) index = i;
+        const auto row = footprints_[i].begin();
+        if (std::any_of(row + low.y, row + high.y + 1, [span](std::uint64_t tiles) { return tiles & span; })) break;
     }
-    while (index < used_ && batches_[index].texture != texture) ++index;
     if (index == used_) {
         if (++used_ > batches_.size()) batches_.emplace_back();
         batches_[index].texture = texture;
         batches_[index].triangles.clear();
+        footprints_.emplace_back();
     }
-    for (int y = bottom; y <= top; ++y) std::fill(&lastBatch_[y][left], &lastBatch_[y][right] + 1, index);
+    for (int y = low.y; y <= high.y; ++y) footprints_[index][y] |= span;
 
     auto& triangles = batches_[index].triangles;
-    for (std::size_t i = 2; i < polygon.size(); ++i)
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
         triangles.insert(triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
+    }
 }
 
 bool DrawList::operator==(const DrawList& other) const {

@@ -34,14 +34,13 @@ public:
     bool operator==(const DrawList& other) const;
 
 private:
-    static constexpr int tileSize = 10;
-    static constexpr int columns = static_cast<int>(screenWidth) / tileSize;
-    static constexpr int rows = static_cast<int>(screenHeight) / tileSize;
+    static constexpr int columns = 64, rows = 128;
+    // The tiles of the screen that a batch draws on, a bit each: nothing there may join an earlier batch.
+    using Footprint = std::array<std::uint64_t, rows>;
 
     std::vector<Batch> batches_;  // kept beyond `used_` for their memory
+    std::vector<Footprint> footprints_;
     std::size_t used_ = 0;
-    // For each tile of the screen, the last batch that draws on it: nothing there may join an earlier one.
-    std::array<std::array<std::uint16_t, columns>, rows> lastBatch_{};
 };
 
 }  // namespace orb
