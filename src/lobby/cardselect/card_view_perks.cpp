@@ -4,7 +4,7 @@
 #include "framework/tables/table_manager.hpp"
 #include "framework/tables/tables.hpp"
 #include "lobby/cardselect/card_view.hpp"
-#include "lobby/cardselect/granted_request.hpp"
+#include "lobby/granted_request.hpp"
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/lobby_records.hpp"
 

@@ -12,6 +12,7 @@
 #include "framework/utils/utils.hpp"
 #include "framework/views/tips_view.hpp"
 #include "lobby/frame/main_page_view.hpp"
+#include "lobby/granted_request.hpp"
 #include "lobby/profile/record_item.hpp"
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/addresses.hpp"
@@ -139,13 +140,8 @@ void ConfigView::confirmName() {
 }
 
 void ConfigView::sendRename(const RenameReq& request, std::function<void()> granted) {
-    TcpManager::Instance()->Send<RenameReq, RenameResp>(
-        *this, TcpUrlConst::ReName, request,
-        [granted = std::move(granted)](const RenameResp& reply) {
-            if (reply.state == 0) return granted();
-            TipsView::Instance()->ShowByKey("detail_reName_" + std::to_string(reply.state));
-        },
-        logFailure);
+    sendOrTip<RenameResp>(*this, TcpUrlConst::ReName, request, "detail_reName_",
+                          [granted = std::move(granted)](const RenameResp&) { granted(); });
 }
 
 }  // namespace orb
