@@ -33,7 +33,7 @@ void CupView::awake() {
     UIBase::awake();
     Close->clicked.add(*this, [this] { askToLeave(); });
     RuleBtn->clicked.add(*this, [this] { RuleObj->toggle(tourData.value_or(TourItem{}).rules); });
-    EventDispatcher::instance().Regist(EventDef::Event_ShowStaring, {this, &CupView::showStarting});
+    EventDispatcher::instance().Regist(EventDef::Event_ShowStaring, {this, &CupView::ShowStaring});
 }
 
 void CupView::onDestroy() {
@@ -109,7 +109,7 @@ void CupView::InitRoomInfo() {
     for (std::size_t i = 0; i < std::min(allRooms.size(), rooms.size()); ++i) allRooms[i]->BindValue(rooms[i]);
 }
 
-void CupView::showStarting() {
+void CupView::ShowStaring() {
     StartingObj->setActive(false);
     StartingObj->setActive(true);
     cancelCalls("banner");

@@ -39,7 +39,7 @@ private:
     void dropRoom();
     void onRoomState(TourBattleInfo state);
     void InitRoomInfo();
-    void showStarting();
+    void ShowStaring();
     void showRewards();
 
     void askToLeave();
