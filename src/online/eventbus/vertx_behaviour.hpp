@@ -35,6 +35,7 @@ public:
     // Hands the body of one frame to whoever it is for.
     void receive(std::string_view bytes);
 
+    // Probes: read by the tests and the soak, never by the game.
     std::size_t registeredAddresses() const { return handlers.size(); }
     std::size_t awaitedReplies() const { return replyHandlers.size(); }
     // The address of one of them; empty if there is none.

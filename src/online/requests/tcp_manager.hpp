@@ -47,10 +47,11 @@ public:
     // Drops every handler of the channel.
     void Unregister(const std::string& channel);
 
-    const VertxBehaviour& eventBus() const { return *_eventBus; }
-
     // The text without the session's secrets, fit for the log.
     std::string masked(std::string text) const;
+
+    // Probes: read by the tests and the soak, never by the game.
+    const VertxBehaviour& eventBus() const { return *_eventBus; }
 
 protected:
     void awake() override;
