@@ -1,4 +1,7 @@
 // Whatever a service answers, the start page goes on or gives the player another try.
+#include <condition_variable>
+#include <set>
+
 #include "engine/json/record.hpp"
 #include "journeys/start_up_test.hpp"
 #include "online/playerdata/data_manager.hpp"
@@ -14,12 +17,32 @@ class FaultyReplies : public StartUpTest {
 protected:
     FaultyReplies() {
         const auto serve = [this](const httplib::Request& in, httplib::Response& out) {
-            const std::lock_guard lock(mutex);
-            out.body = bodies[in.path];
+            std::unique_lock lock(mutex);
             received[in.path] = in.body;
+            ++arrivals[in.path];
+            released.wait(lock, [&] { return !held.contains(in.path); });
+            out.body = bodies[in.path];
         };
         scripted.Get(".*", serve).Post(".*", serve);
         running.emplace(scripted);
+    }
+    ~FaultyReplies() override { release(); }
+
+    // Requests to the path are answered only once it is released.
+    void hold(const std::string& path) {
+        const std::lock_guard lock(mutex);
+        held.insert(path);
+    }
+    void release() {
+        const std::lock_guard lock(mutex);
+        held.clear();
+        released.notify_all();
+    }
+    void untilArrived(const std::string& path, int count) {
+        drive.untilTrue(path, [&] {
+            const std::lock_guard lock(mutex);
+            return arrivals[path] == count;
+        });
     }
 
     void answer(const std::string& path, std::string body) {
@@ -49,6 +72,9 @@ protected:
     const Cryption cipher{key};
     std::mutex mutex;
     std::map<std::string, std::string> bodies, received;
+    std::map<std::string, int> arrivals;
+    std::set<std::string> held;
+    std::condition_variable released;
     httplib::Server scripted;
     std::optional<HttpThread> running;
 };
@@ -85,6 +111,35 @@ TEST_F(FaultyReplies, ARefusedPlatformAccountGivesTheButtonBack) {
     drive.until("GuestBtn");
     EXPECT_EQ(timesLogged("id:http.sdklogin"), 1);
     EXPECT_EQ(timesLogged("id:http.login"), 0);
+}
+
+TEST_F(FaultyReplies, ALoginTappedWhileAnotherIsUnderWayIsToldToWait) {
+    launchScripted();
+    grant("/http.login", R"({"status":1})");
+    hold("/http.sdklogin");
+    press("GuestBtn");
+    untilArrived("/http.sdklogin", 1);
+    drive.tap("RegisterOpen");
+    drive.wait(0.5);
+    submitLogin("someone", "password");
+    untilMessage(localized("login_busy"));
+    shot("login_busy");
+    release();
+    untilMessage(localized("login_fail_1"));
+    EXPECT_EQ(timesLogged("id:http.login"), 1);
+    EXPECT_THAT(sentTo("/http.login"), HasSubstr(R"("isGuestLogin":true)"));
+
+    hold("/http.login");
+    submitLogin("someone", "password");
+    untilArrived("/http.login", 2);
+    drive.tap("RegisterClose");
+    press("GuestBtn");
+    untilMessage(localized("login_busy"));
+    EXPECT_TRUE(drive.visible("GuestBtn"));
+    release();
+    untilMessage(localized("login_fail_1"));
+    EXPECT_THAT(sentTo("/http.login"), HasSubstr(R"("loginUser":"someone")"));
+    EXPECT_EQ(timesLogged("id:http.sdklogin"), 1);
 }
 
 TEST_F(FaultyReplies, TheVersionRecordAndTheRegionDecideWhetherToAskForAnIdentity) {

@@ -63,6 +63,7 @@ void StartPage::OnClickToogle(Tab type) {
 
 void StartPage::askHostForAccount() {
     if (SDKManager::Instance()->InAudit()) return enterReviewSession();
+    if (loginTaken_) return ShowMessage(localized("login_busy"));
     GuestBtn->setActive(false);
     SDKManager::Instance()->SDKLogin(*this, [this](const std::string& text) {
         // The player may have turned to the account panel while the host was being asked.
@@ -98,8 +99,9 @@ void StartPage::submitAccount(const LoginReq& req) {
     if (SDKManager::Instance()->InAudit()) return enterReviewSession();
     // Before the handshake the password would travel under the key that every copy of the game holds.
     if (!NetWork::Instance()->connected()) return ShowMessage(localized("start_netFail"));
-    if (std::exchange(loginTaken_, true)) return;
+    if (loginTaken_) return ShowMessage(localized("login_busy"));
 
+    loginTaken_ = true;
     _sueecssCall = [req] { saveAccount(req.loginUser, req.loginPwd); };
     sendLogin(req);
 }
