@@ -181,11 +181,13 @@ void GameMgr::initField() {
 }
 
 void GameMgr::sendExchangeBall(const Cell& cell1, const Cell& cell2) {
-    TcpManager::Instance()->Send(TcpUrlConst::Battle, BattleReq{{cell1, cell2}, match_.battleUrl});
+    TcpManager::Instance()->Send(TcpUrlConst::Battle, BattleReq{{cell1, cell2}, match_.battleUrl},
+                                 [](const std::string& error) { Log::error("BattleReq send err:{}", error); });
 }
 
 void GameMgr::sendUseProp(int id, std::optional<std::vector<Cell>> cells) {
-    TcpManager::Instance()->Send(TcpUrlConst::UseProp, UsePropReq{id, std::move(cells)});
+    TcpManager::Instance()->Send(TcpUrlConst::UseProp, UsePropReq{id, std::move(cells)},
+                                 [](const std::string& error) { Log::error("UsePropReq send err:{}", error); });
 }
 
 void GameMgr::addCardEnergy() {

@@ -244,7 +244,8 @@ Routine GameMgr::requestClock(bool isChange, bool showsTip) {
     if (selfRound()) {
         co_await seconds(clockRequestDelay);
         Log::info("player send timeReq");
-        TcpManager::Instance()->Send(TcpUrlConst::RoundTime, TimeReq{isChange});
+        TcpManager::Instance()->Send(TcpUrlConst::RoundTime, TimeReq{isChange},
+                                     [](const std::string& error) { Log::error("TimeReq send err:{}", error); });
     } else if (isRobot()) {
         view().setRemainTime();
     }

@@ -51,7 +51,8 @@ std::vector<CellCoordinate> lineOf(const GuideBoardData& data) {
 void GuideManager::awake() {
     SingletonBehaviour::awake();
     if (playerData().detalInfo.guidanceCheckpoints) return setActive(false);
-    TcpManager::Instance()->Send(TcpUrlConst::NoviceGuidance, NoviceGuidanceReq{});
+    TcpManager::Instance()->Send(TcpUrlConst::NoviceGuidance, NoviceGuidanceReq{},
+                                 [](const std::string& error) { Log::error("NoviceGuidanceReq send err:{}", error); });
     BindEvent();
     changeMskAlpha(0.5f);
     step = 1;

@@ -1,5 +1,7 @@
 #include "online/eventbus/vertx_behaviour.hpp"
 
+#include <chrono>
+
 #include "engine/crypto/guid.hpp"
 #include "engine/json/record.hpp"
 #include "engine/log.hpp"
@@ -11,6 +13,7 @@ namespace orb {
 namespace {
 
 constexpr int sessionLostCode = 1;
+constexpr char retryCall[] = "retry";
 
 }  // namespace
 
@@ -21,18 +24,18 @@ VertxBehaviour::ConnectResult VertxBehaviour::Connect(std::string newHost, int n
     port = newPort;
     bufSize = newBufSize;
     timeoutMilliSec = timeout;
-    replaceSocket();
-    if (RawTCP::Message error; tcp->closed() && tcp->TryGet(error)) return ConnectResult::networkError;
-
     if (retries > 0) retryCnt = retries;
     onRetry = std::move(hook);
-    return ConnectResult::ok;
+    return replaceSocket() ? ConnectResult::ok : ConnectResult::networkError;
 }
 
 void VertxBehaviour::Request(const std::string& address, const Headers& header, std::string body,
                              ReplyHandler onReply) {
     if (!tcp) return;
-    if (!onReply) return Send(address, header, std::move(body));
+    if (!onReply) {
+        Send(address, header, std::move(body));
+        return;
+    }
     const std::string replyAddress = newGuid();
     replyHandlers.emplace(replyAddress, std::move(onReply));
     Log::error("Request url:{}", address);
@@ -43,10 +46,12 @@ void VertxBehaviour::Request(const std::string& address, const Headers& header, 
            .headers = header});
 }
 
-void VertxBehaviour::Send(const std::string& address, const Headers& header, std::string body) {
-    if (!tcp) return;
+bool VertxBehaviour::Send(const std::string& address, const Headers& header, std::string body) {
+    if (!tcp) return false;
+    const bool open = tcp->connecting() || tcp->connected();
     Log::error("send url:{}", address);
     queue({.type = "send", .address = address, .body = BridgeBody{std::move(body)}, .headers = header});
+    return open;
 }
 
 void VertxBehaviour::Register(const std::string& address, const Object& owner, PushHandler handler) {
@@ -153,17 +158,32 @@ void VertxBehaviour::Reconnect() {
         return;
     }
     totalRetry += std::exchange(retry, 0);
-    if (!onRetry) return replaceSocket();
+    if (!onRetry) {
+        replaceSocket();
+        return;
+    }
     onRetry(totalRetry, Callback<>(*this, [this] { replaceSocket(); }));
 }
 
-void VertxBehaviour::replaceSocket() {
+bool VertxBehaviour::replaceSocket() {
     // The old connection's unanswered ping must not be held against the new one.
     stopRoutine(std::exchange(pingRoutine, RoutineId::None));
+    cancelCalls(retryCall);
+    const auto timeout = std::chrono::milliseconds(timeoutMilliSec);
+    const auto made = std::chrono::steady_clock::now();
     tcp = std::make_unique<RawTCP>(host, port, bufSize, timeoutMilliSec);
+    // A socket that cannot even be made (no descriptor left, an address that is not numeric) is an attempt that fails
+    // like any other, at its time-out: retried at once, it would be tried again every frame. Only a failure of its
+    // construction can close it before the time-out has passed.
+    const bool failedAtOnce = tcp->closed() && std::chrono::steady_clock::now() - made < timeout;
+    if (RawTCP::Message error; failedAtOnce && tcp->TryGet(error)) {
+        callAfter(
+            static_cast<float>(timeoutMilliSec) / 1000, [this] { Reconnect(); }, retryCall);
+    }
     for (const auto& entry : handlers) queue({.type = "register", .address = entry.first});
     const auto lost = std::exchange(replyHandlers, {});
     for (const auto& entry : lost) entry.second("connection error or time out", {});
+    return !failedAtOnce;
 }
 
 }  // namespace orb

@@ -27,7 +27,8 @@ public:
 
     // Before the first Connect these do nothing. A reply still awaited at a reconnect fails; nothing is sent again.
     void Request(const std::string& address, const Headers& header, std::string body, ReplyHandler onReply);
-    void Send(const std::string& address, const Headers& header, std::string body);
+    // False if the frame is dropped at once, for want of a socket that is connecting or connected.
+    bool Send(const std::string& address, const Headers& header, std::string body);
     // An owner has one handler for an address: a second takes the place of the first.
     void Register(const std::string& address, const Object& owner, PushHandler handler);
     void Unregister(const std::string& address);
@@ -54,7 +55,8 @@ private:
     void BeginPing();
     Routine keepAlive();
     void Reconnect();
-    void replaceSocket();
+    // False if the new socket could not be made.
+    bool replaceSocket();
 
     std::unique_ptr<RawTCP> tcp;
     std::map<std::string, std::vector<Callback<const std::string&>>> handlers;

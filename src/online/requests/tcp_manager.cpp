@@ -33,8 +33,9 @@ void TcpManager::Init(std::string host, int port, const std::string& token, cons
 Routine TcpManager::doStartEventBus() {
     const auto result =
         _eventBus->Connect(_host, _port, socketBufferSize, timeoutMilliSec, reconnectsPerRetryHook, onRetry);
+    // The bus tries again after its time-out, as after any failed attempt.
     if (result == VertxBehaviour::ConnectResult::networkError) {
-        co_return Log::error("No socket can be opened to the event bus at {} port {}", _host, _port);
+        Log::error("No socket can be opened to the event bus at {} port {}", _host, _port);
     }
     while (!_eventBus->isConnected()) co_await nextFrame();
     Log::info("The event bus is connected");
@@ -72,8 +73,12 @@ void TcpManager::onReply(const std::string& url, const std::string& body, const 
     if (!response || !success(response->msg, problem)) Log::error("url: {0}, unreadable reply: {1}", url, problem);
 }
 
-void TcpManager::post(const std::string& url, const std::string& json) {
-    if (auto body = _cryption.ConductEncryption(json)) _eventBus->Send(url, _headers, std::move(*body));
+void TcpManager::post(const std::string& url, const std::string& json, const ErrorAction& errorAction) {
+    auto body = _cryption.ConductEncryption(json);
+    if (body && _eventBus->Send(url, _headers, std::move(*body))) return;
+    if (!errorAction) return;
+    if (_headers.empty()) return errorAction("the event bus is not started");
+    errorAction(body ? "connection error or time out" : "the record cannot be enciphered");
 }
 
 void TcpManager::Send(const std::string& url) {

@@ -31,10 +31,11 @@ public:
         request(owner, url, writeRecord(req), reading(std::move(successAction)), std::move(errorAction));
     }
 
-    // These two await no reply.
+    // These two await no reply. `errorAction` hears at once of a record that cannot go out: before `Init`, with the
+    // connection down, or when it cannot be enciphered. One lost on the line goes unheard.
     template <class ReqT>
-    void Send(const std::string& url, const ReqT& req) {
-        post(url, writeRecord(req));
+    void Send(const std::string& url, const ReqT& req, const ErrorAction& errorAction = {}) {
+        post(url, writeRecord(req), errorAction);
     }
     void Send(const std::string& url);
 
@@ -73,7 +74,7 @@ private:
                  ErrorAction errorAction);
     void onReply(const std::string& url, const std::string& body, const Reader& success,
                  const ErrorAction& errorAction) const;
-    void post(const std::string& url, const std::string& json);
+    void post(const std::string& url, const std::string& json, const ErrorAction& errorAction);
     void subscribe(const Object& owner, const std::string& channel, Reader handler);
     Routine doStartEventBus();
     static void onRetry(int times, const std::function<void()>& action);

@@ -251,11 +251,11 @@ TEST_F(Reconnecting, EverySixthFailureInARowPassesThroughTheRetryHook) {
     EXPECT_THAT(totals, ElementsAre(5, 10));
 }
 
-TEST_F(Reconnecting, ASocketThatFailsAtOnceIsTriedOnceAFrame) {
+TEST_F(Reconnecting, ASocketThatCannotBeMadeIsTriedAgainOnceATimeOut) {
     TcpPeer peer;
     auto& bus = root().spawn<VertxBehaviour>("bus");
     EXPECT_EQ(bus.Connect("localhost", peer.port(), 4096, 1000, 1, {}), VertxBehaviour::ConnectResult::networkError);
-    ASSERT_EQ(bus.Connect("127.0.0.1", peer.port(), 4096, 60000, 1, {}), VertxBehaviour::ConnectResult::ok);
+    ASSERT_EQ(bus.Connect("127.0.0.1", peer.port(), 4096, 1000, 1, {}), VertxBehaviour::ConnectResult::ok);
     until([&] { return bus.isConnected(); });
 
     // Each failure asks again, so this counts the attempts.
@@ -269,8 +269,49 @@ TEST_F(Reconnecting, ASocketThatFailsAtOnceIsTriedOnceAFrame) {
     peer.hangUp();
     until([&] { return attempts > 0; });
     frames(10);
+    EXPECT_EQ(attempts, 1);
+    run(1);
+    EXPECT_EQ(attempts, 2);
     outOfSockets = false;
-    EXPECT_EQ(attempts, 11);
+    run(1);
+    until([&] { return bus.isConnected(); });
+    EXPECT_EQ(attempts, 3);
+}
+
+TEST_F(Reconnecting, AFirstSocketThatCannotBeMadeIsTriedAgainAndWhatCannotGoOutSaysSo) {
+    TcpPeer peer;
+    const ReconnectionListener listener;
+    TcpManager& tcp = *TcpManager::Instance();
+    std::vector<std::string> heard;
+    const auto note = [&](const std::string& error) { heard.push_back(error); };
+    tcp.Send("tcp.early", Note{}, note);
+
+    outOfSockets = true;
+    tcp.Init("127.0.0.1", peer.port(), "the-token", signKey);
+    outOfSockets = false;
+    tcp.Send<Note, Note>(owner, "tcp.note", {}, {}, note);
+    tcp.Register<Note>(owner, "a", {});
+    tcp.Send("tcp.meanwhile", Note{}, note);
+    run(9.9);
+    EXPECT_FALSE(peer.hasCaller());
+    run(0.1);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    until([&] { return listener.count == 1 || std::chrono::steady_clock::now() > giveUp; });
+    ASSERT_EQ(listener.count, 1) << "the second attempt connects";
+    EXPECT_THAT(heard, ElementsAre("the event bus is not started", "connection error or time out",
+                                   "connection error or time out"));
+
+    peer.accept();
+    EXPECT_EQ(peer.readFrame(), bareFrame("register", R"("a")"));
+    EXPECT_EQ(peer.readFrame(), bareFrame("ping", "null"));
+    EXPECT_THAT(peer.readFrame().value(), HasSubstr("tcp.hello"));
+    tcp.Send("tcp.now", Note{}, note);
+    EXPECT_THAT(peer.readFrame().value(), HasSubstr("tcp.now"));
+
+    tcp.Init("127.0.0.1", peer.port(), "the-token", "not a key");
+    tcp.Send("tcp.unreadable", Note{}, note);
+    EXPECT_THAT(heard, ElementsAre("the event bus is not started", "connection error or time out",
+                                   "connection error or time out", "the record cannot be enciphered"));
 }
 
 }  // namespace
