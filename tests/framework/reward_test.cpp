@@ -106,12 +106,24 @@ TEST_F(Rewards, ShowOneAfterAnotherInTheOrderOfTheirItems) {
 }
 
 TEST_F(Rewards, WhatCannotBeShownIsDroppedAndTakesNoInput) {
-    popUp->ShowItems({grant("unknown"), {"", "gold", {}}, grant("card_sun"), {"", "perk_bomb", {{7, "unknown", 1}}}});
+    popUp->ShowItems(
+        {grant("unknown"), {"", "card_moon", {}}, grant("card_sun"), {"", "perk_bomb", {{7, "unknown", 1}}}});
     run(0.9);
     EXPECT_FALSE(blocksInput());
     run(0.5);
     EXPECT_TRUE(blocksInput());
     EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(Rewards, GoldIsShownEvenWithoutAnEntry) {
+    popUp->ShowItems({{"", "gold", {}}});
+    drive.until("GoldRoot");
+    EXPECT_EQ(drive.text("GoldLabel"), "金币");
+    run(0.95);
+    EXPECT_EQ(refreshes, 1);
+    run(1.5);
+    EXPECT_FALSE(drive.visible("GetManager"));
+    EXPECT_EQ(log.errors(), "");
 }
 
 TEST_F(Rewards, TheCardsBackdropGoesWhenNoCardFollows) {

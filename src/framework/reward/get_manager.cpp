@@ -35,7 +35,10 @@ void GetManager::ShowItems(const std::vector<DisplayItem>& items) {
     _waitList.clear();
     for (const auto& reward : items) {
         auto item = findItem(reward.beforeItemId);
-        if (item && !reward.rewardItems.empty()) _waitList.push_back({reward, std::move(item)});
+        // Gold is shown without an entry; every other display needs its first.
+        if (item && (item->itemType == ItemType::Gold || !reward.rewardItems.empty())) {
+            _waitList.push_back({reward, std::move(item)});
+        }
     }
     std::ranges::stable_sort(_waitList, {}, [](const Waiting& waiting) { return waiting.item->sort; });
     setActive(true);
@@ -65,7 +68,8 @@ void GetManager::checkQueue() {
 }
 
 void GetManager::show(const Waiting& next) {
-    const RewardItem& first = next.reward.rewardItems.front();
+    const auto& rewards = next.reward.rewardItems;
+    const RewardItem first = rewards.empty() ? RewardItem{} : rewards.front();  // only for gold
     switch (next.item->itemType) {
         case ItemType::Gold: showGold(first.count); break;
         case ItemType::Card: showOneCard(next.item->itemId, first.count); break;
