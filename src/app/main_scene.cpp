@@ -52,7 +52,7 @@ void buildMainScene(Node& root, const Settings& settings) {
     ui.addView<CardView>("ui_card");
     ui.addView<CupView>("ui_cup");
     ui.addView<ScoreView>("ui_score");
-    ui.addView<LuckyDraw>("ui_luckydraw");
+    ui.addView<LuckyDraw>("ui_luckydraw", settings.testButtons);
     ui.addView<MainPageRouletteView>("ui_roulette");
     ui.addView<ConfigView>("ui_config");
     ui.addView<BindView>("ui_bind");

@@ -14,9 +14,9 @@ public:
     using Action = std::function<void()>;
 
     // Builds a view, hidden, on a node of that name as large as the screen.
-    template <class T>
-    T& addView(std::string uiName) {
-        return enlist(AllUI, makeViewNode(*stackLayer_, std::move(uiName)).add<T>());
+    template <class T, class... Made>
+    T& addView(std::string uiName, Made&&... made) {
+        return enlist(AllUI, makeViewNode(*stackLayer_, std::move(uiName)).add<T>(std::forward<Made>(made)...));
     }
     template <class T>
     T& addTopView(std::string uiName) {

@@ -140,7 +140,7 @@ void LuckyDraw::TurnRoundAnima(int endIndex) {
 }
 
 void LuckyDraw::update() {
-    if (Input& input = engine().input(); !input.focused()) input.focus(this);
+    if (Input& input = engine().input(); testButtons_ && !input.focused()) input.focus(this);
     if (spin_.turning()) turn();
     if (!refreshTime.tick()) return;
     RefreshInfo();

@@ -22,9 +22,11 @@ public:
     enum Type : int { Low = 1, High = 2, Gold = 3 };
     static constexpr int sectors = 12;
 
+    // With the test buttons on, the testers' key P spins the wheel without a draw.
+    explicit LuckyDraw(bool testButtons) : testButtons_(testButtons) {}
+
     void OnEnter(const Args& obj) override;
 
-    // The testers' key P spins the wheel without a draw.
     void onText(std::string_view text) override;
     void onComposition(std::string_view) override {}
     void onKey(Key) override {}
@@ -78,6 +80,7 @@ private:
     Text* highName_ = nullptr;
     Image* highTicket_ = nullptr;
 
+    const bool testButtons_;
     int type = 0;
     std::vector<ItemProConfig> rewardInfo;  // always those of the wheel on show
     std::vector<DisplayItem> rewardItems;

@@ -1,3 +1,7 @@
+#include <cmath>
+
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
 #include "lobby/lobby_test.hpp"
 #include "online/requests/lobby_records.hpp"
 #include "online/requests/login_records.hpp"
@@ -23,6 +27,15 @@ protected:
         press(button);
         ASSERT_TRUE(drive.visible("BigMask"));
         drive.untilGone("BigMask");
+    }
+    float restingAngle() { return std::fmod(drive.get("TurnTable").rotation, 360.0f); }
+};
+
+class WheelForTesters : public Wheel {
+protected:
+    void SetUp() override {
+        options.amendSettings = [](Settings& settings) { settings.testButtons = true; };
+        enterLobby();
     }
 };
 
@@ -82,6 +95,30 @@ TEST_F(Wheel, DrawsOnlyWithTheSlotsOfTheWheelOnShowAndSurvivesARefusal) {
     press("HighBtn");
     EXPECT_EQ(draws, 1) << "the low wheel's slots must not pay for a high draw";
     EXPECT_FALSE(drive.visible("BigMask"));
+}
+
+TEST_F(Wheel, TheTestersKeyIsDeadForPlayers) {
+    open();
+    spin("LowBtn");
+    takeRewards();
+    const float rested = restingAngle();
+    EXPECT_EQ(engine().input().focused(), nullptr) << "the wheel takes no keyboard";
+    engine().input().feed(TextTyped{"p"});
+    drive.wait(8);
+    EXPECT_EQ(restingAngle(), rested);
+    EXPECT_FALSE(drive.visible("GetManager"));
+}
+
+TEST_F(WheelForTesters, TheTestersKeySpinsToTheNinthSectorWithoutADraw) {
+    open();
+    spin("LowBtn");
+    takeRewards();
+    const int tickets = held("lowlottery");
+    drive.type("p");
+    drive.until("GetManager", 20);
+    EXPECT_FLOAT_EQ(restingAngle(), 270);
+    EXPECT_EQ(held("lowlottery"), tickets);
+    takeRewards();
 }
 
 TEST_F(Wheel, TheGoldWheelTakesItsOwnTicketAndTheSecondViewOnlyCloses) {
