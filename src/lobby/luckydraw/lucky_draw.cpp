@@ -114,7 +114,11 @@ void LuckyDraw::onHighButton() {
 }
 
 void LuckyDraw::draw() {
-    if (rewardInfo.empty()) return;
+    // The first slot names the wheel to the server, and the slots' request may have failed.
+    if (rewardInfo.empty()) {
+        TipsView::Instance()->ShowByKey("luckyDraw_noSlots");
+        return askForSlots();
+    }
     BigMask->setActive(true);
     TcpManager::Instance()->Send<UseRouletteReq, UseRouletteResp>(
         *this, TcpUrlConst::UseDraw, {.rouletteType = rewardInfo[0].isLower, .rouletteId = rewardInfo[0].rouletteId},

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "devserver/lobby/services.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "lobby/lobby_test.hpp"
@@ -95,6 +96,23 @@ TEST_F(Wheel, DrawsOnlyWithTheSlotsOfTheWheelOnShowAndSurvivesARefusal) {
     press("HighBtn");
     EXPECT_EQ(draws, 1) << "the low wheel's slots must not pay for a high draw";
     EXPECT_FALSE(drive.visible("BigMask"));
+}
+
+TEST_F(Wheel, SaysSoWhenItsSlotsHaveNotComeAndAsksForThemAgain) {
+    const int& asked = refuse(TcpUrlConst::GetDrawInfo);
+    open();
+    EXPECT_EQ(asked, 1);
+    press("LowBtn");
+    EXPECT_TRUE(showsTip("luckyDraw_noSlots"));
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(drive.visible("BigMask"));
+    shot("wheel_no_slots");
+
+    dev::serveWheels(server().hub());
+    press("LowBtn");
+    EXPECT_TRUE(drive.visible("DrawItem0"));
+    spin("LowBtn");
+    takeRewards();
 }
 
 TEST_F(Wheel, TheTestersKeyIsDeadForPlayers) {
