@@ -46,7 +46,7 @@ void ADItem::OnClickGetBtn() {
 }
 
 void ADItem::GetCall(const AdRewardResp& resp) {
-    if (resp.status != 0) return TipsView::Instance()->ShowByKey("adcdtiming");
+    if (resp.status != 0) return SDKManager::Instance()->ShowCoolDown();
     GetManager::Instance()->ShowItems(resp.displayItems);
     RefreshValue(resp.adWatchCount);
     playerData().detalInfo.adInfo.todayAdCount = resp.todayAdCount;

@@ -1,5 +1,6 @@
 #include "online/sdk/sdk_manager.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.hpp"
@@ -130,13 +131,16 @@ void SDKManager::GameQuit() const {
 }
 
 void SDKManager::PlayVideoAd(AdType adType, const Object& owner, std::function<void()> callback) {
-    if (const float pause = DataManager::Instance()->ADCDTimes(); pause > 0) {
-        return TipsView::Instance()->ShowByKey("adcdtiming", {static_cast<int>(std::ceil(pause))});
-    }
+    if (DataManager::Instance()->ADCDTimes() > 0) return ShowCoolDown();
     Mask::Instance()->ShowMask();
     _adType = adType;
     _rewardVideoCallback = {owner, std::move(callback)};
     activity.call("playVideoAd", {static_cast<int>(_adType)});
+}
+
+void SDKManager::ShowCoolDown() const {
+    const int seconds = static_cast<int>(std::ceil(DataManager::Instance()->ADCDTimes()));
+    TipsView::Instance()->ShowByKey("adcdtiming", {std::max(1, seconds)});
 }
 
 void SDKManager::PlayVideoCallBack(const std::string& data) {

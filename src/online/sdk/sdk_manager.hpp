@@ -38,6 +38,8 @@ public:
 
     // Calls back only once the video has been watched to its end; a refusal or a failure is shown as a tip.
     void PlayVideoAd(AdType adType, const Object& owner, std::function<void()> callback);
+    // The tip of the cool-down between videos, with its seconds left. A refused video reward says the same.
+    void ShowCoolDown() const;
     void PlayFeedAd(const Callback<>& before, Callback<> after);
     void CloseFeedAd();
     void CloseBannerAd() const;

@@ -50,7 +50,9 @@ TEST_F(Adverts, ARefusalChangesNothing) {
     press(*offer(0)->find("GetBtn"));
     watchVideo();
     drive.wait(0.2);
-    EXPECT_TRUE(showsTip("adcdtiming"));
+    EXPECT_EQ(TipsView::Instance()->shown(), "视频冷却中，请稍后再试 3")
+        << "the seconds that the video's pause has left";
+    EXPECT_THAT(log.errors(), testing::Not(testing::HasSubstr("placeholder")));
     EXPECT_FALSE(drive.visible("GetManager"));
     EXPECT_EQ(textIn(offer(0), "AdCountLabel"), localized("adItem_count", {0, 5}));
     drive.tapAt({0, -620});
