@@ -33,7 +33,10 @@ void OnlineRewardBackend::reroll(const std::string& uuid, Offered offered, Faile
         const RandomItemReq req{watchedAdvert(AdType::RandomCard), false, uuid};
         TcpManager::Instance()->Send<RandomItemReq, RandomItemResp>(
             *this, TcpUrlConst::RandomCard, req, [offered](const RandomItemResp& resp) { offered(resp.itemIds); },
-            failed);
+            [failed](const std::string& error) {
+                tellRewardUnclaimed();
+                failed(error);
+            });
     });
 }
 

@@ -14,7 +14,7 @@
 #include "framework/visual/skeleton_play.hpp"
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/tcp_manager.hpp"
-#include "online/sdk/sdk_manager.hpp"
+#include "online/sdk/watched_advert.hpp"
 
 namespace orb {
 namespace {
@@ -126,7 +126,10 @@ void ResultView::clickDouble() {
                 Log::info("BattleEndAdReq result:{0}", reply.status);
                 if (activeSelf()) clickSure();
             },
-            [](const std::string&) { Log::error("BattleEndAdReq Error"); });
+            [](const std::string&) {
+                Log::error("BattleEndAdReq Error");
+                tellRewardUnclaimed();
+            });
     });
 }
 

@@ -41,7 +41,11 @@ void ADItem::OnClickGetBtn() {
     SDKManager::Instance()->PlayVideoAd(AdType::AdInterface, *this, [this, offer = _cfg->fixedAdId] {
         TcpManager::Instance()->Send<AdRewardReq, AdRewardResp>(
             *this, TcpUrlConst::GetADReward, {watchedAdvert(AdType::AdInterface), offer},
-            [this](const AdRewardResp& resp) { GetCall(resp); }, logFailure);
+            [this](const AdRewardResp& resp) { GetCall(resp); },
+            [](const std::string& error) {
+                logFailure(error);
+                tellRewardUnclaimed();
+            });
     });
 }
 

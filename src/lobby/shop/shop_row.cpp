@@ -8,6 +8,7 @@
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/addresses.hpp"
 #include "online/requests/tcp_manager.hpp"
+#include "online/sdk/watched_advert.hpp"
 
 namespace orb {
 
@@ -43,11 +44,13 @@ void ShopRow::buyWithGold() {
 }
 
 void ShopRow::send(const BuyStoreItemReq& req) {
-    TcpManager::Instance()->Send<BuyStoreItemReq, BuyStoreItemResp>(*this, TcpUrlConst::BuyShopItem, req, BuyCall,
-                                                                    [this](const std::string& error) {
-                                                                        Log::info("err=={}", error);
-                                                                        onFailure();
-                                                                    });
+    TcpManager::Instance()->Send<BuyStoreItemReq, BuyStoreItemResp>(
+        *this, TcpUrlConst::BuyShopItem, req, BuyCall,
+        [this, watched = req.adId.has_value()](const std::string& error) {
+            Log::info("err=={}", error);
+            if (watched) tellRewardUnclaimed();
+            onFailure();
+        });
 }
 
 void ShopRow::BuyCall(const BuyStoreItemResp& resp) {

@@ -1,6 +1,5 @@
 #include "lobby/tasks/task_item.hpp"
 
-#include "engine/log.hpp"
 #include "framework/events/event_dispatcher.hpp"
 #include "framework/look/widgets.hpp"
 #include "framework/resources/atlas_manager.hpp"
@@ -11,6 +10,7 @@
 #include "lobby/frame/main_page_controller.hpp"
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/addresses.hpp"
+#include "online/requests/log_failure.hpp"
 #include "online/requests/tcp_manager.hpp"
 #include "online/sdk/watched_advert.hpp"
 
@@ -64,10 +64,12 @@ void TaskItem::OnClickGet() {
 }
 
 void TaskItem::send(const TaskRewardReq& req) {
-    const auto level = req.adId ? Log::Level::Error : Log::Level::Info;
     TcpManager::Instance()->Send<TaskRewardReq, TaskRewardResp>(
-        *this, TcpUrlConst::GetTaskAward, req, GetCall,
-        [level](const std::string& error) { Log::write(level, error); });
+        *this, TcpUrlConst::GetTaskAward, req, GetCall, [watched = req.adId.has_value()](const std::string& error) {
+            if (!watched) return noteFailure(error);
+            logFailure(error);
+            tellRewardUnclaimed();
+        });
 }
 
 void TaskItem::GetCall(const TaskRewardResp& resp) {
