@@ -53,6 +53,7 @@ TEST_F(Adverts, ARefusalChangesNothing) {
     EXPECT_EQ(TipsView::Instance()->shown(), "视频冷却中，请稍后再试 3")
         << "the seconds that the video's pause has left";
     EXPECT_THAT(log.errors(), testing::Not(testing::HasSubstr("placeholder")));
+    shot("adverts_refused");
     EXPECT_FALSE(drive.visible("GetManager"));
     EXPECT_EQ(textIn(offer(0), "AdCountLabel"), localized("adItem_count", {0, 5}));
     drive.tapAt({0, -620});
