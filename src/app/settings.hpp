@@ -27,7 +27,7 @@ struct Settings {
     std::string realNameUrl;
     std::string geoUrl;
     std::string deviceId;
-    bool testButtons = false;
+    bool testButtons = false;  // the GM panel, the battle's test buttons and the wheel's key P
     HostSettings host;
     ORB_FIELDS(httpUrl, httpTimeout, handshakeKey, localKey, realNameUrl, geoUrl, deviceId, testButtons, host)
 };
