@@ -47,7 +47,7 @@ void RobotQueue::clearRobotSteps() {
 }
 
 void RobotQueue::startTurn() {
-    runStepTime = view_.clock().secondsLeft();
+    runStepTime = view_.clock().fullTurn();
     stalled_ = false;
 }
 

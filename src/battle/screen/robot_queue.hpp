@@ -16,7 +16,7 @@ public:
     void addRobotStep(const UsePropResp& data);
     void clearRobotSteps();
 
-    // Think times count from the clock's present value.
+    // Think times count from the turn's full time, also when the server's clock comes in the middle of the turn.
     void startTurn();
     void robotContinue();
     // Once a frame of the robot's turn, while nothing is being played.

@@ -171,6 +171,17 @@ TEST_F(ResultOrder, TheRobotsResultsAreReleasedByItsClock) {
     EXPECT_THAT(clocks, ElementsAre(true));
 }
 
+// The think time counts from the start of the robot's turn, whenever the server's clock comes.
+TEST_F(ResultOrder, AClockPushDuringTheRobotsTurnLeavesItsThinkTimeAlone) {
+    startOnRobotsTurn();
+    deliver(record(robotMove(2500, true)));
+    const double sinceClockStart = 0.5 + 1.0;
+    drive.wait(1.0);
+    server().hub().push(found.roundTimeUrl, TimeResp{static_cast<int>((30 - sinceClockStart) * 1000)});
+    EXPECT_NEAR(secondsUntil([&] { return played.size() == 1; }), 2.5 - sinceClockStart, 0.06);
+    EXPECT_THAT(fetches, IsEmpty());
+}
+
 TEST_F(ResultOrder, TheRobotGoesOnAfterARefusedMoveAndARefusedSkill) {
     startOnRobotsTurn();
     deliver(record(BattleResp{.changeCells = {dealt(0, 0), dealt(1, 0)}, .thinkTimeInfo = ThinkTimeInfo{600}}));
