@@ -77,6 +77,8 @@ bool GameMgr::admit(int index) {
         return false;
     }
     match_.phase = Phase::Playing;
+    // A clock still to be asked for belongs to a turn that this result has overtaken.
+    stopRoutine(std::exchange(match_.clockRequest, RoutineId::None));
     match_.clockOwed = false;
     match_.clockStarted = true;
     match_.lastClock.reset();
@@ -147,12 +149,15 @@ void GameMgr::fetchBacklog(int index, int repeatsLeft) {
         });
 }
 
-// Results that were pushed while the reply was on its way may be newer than any in it, so they stay.
+// Results that were pushed while the reply was on its way may be newer than any in it, so they stay. What has been
+// played goes after the merge: a server may list results from before the one asked for, and asking again would bring
+// them again.
 void GameMgr::onBacklog(const BattleMessageResp& reply) {
     match_.fetching = false;
+    if (reply.messages) {
+        for (const BattleMessage& message : *reply.messages) addToBacklog(message);
+    }
     std::erase_if(match_.msgs, [](const BattleMessage& message) { return message.index < nextIndex(); });
-    if (!reply.messages) return;
-    for (const BattleMessage& message : *reply.messages) addToBacklog(message);
 }
 
 void GameMgr::ReconnectionHandler() {

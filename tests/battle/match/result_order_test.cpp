@@ -67,15 +67,15 @@ TEST_F(ResultOrder, ARepeatCostsOneRequestAndIsNotPlayed) {
     EXPECT_THAT(played, ElementsAre(0, 1));
 }
 
-TEST_F(ResultOrder, AFetchedResultThatWasPlayedIsNotPlayedAgain) {
+// This server lists every fetch from a result before the one asked for.
+TEST_F(ResultOrder, AFetchedResultThatWasPlayedIsNeitherPlayedNorAskedForAgain) {
     start();
     send(idleMove());
     record(idleMove());
     fetchOverlap = 1;
     reconnect();
-    fetchOverlap = 0;
     drive.wait(2);
-    EXPECT_THAT(fetches, ElementsAre(1, 1));
+    EXPECT_THAT(fetches, ElementsAre(1));
     EXPECT_THAT(played, ElementsAre(0, 1));
 }
 
@@ -100,6 +100,22 @@ TEST_F(ResultOrder, ThoseThatArriveDuringAPlaybackWaitAndLeaveItsOutcomeAlone) {
     EXPECT_EQ(drive.text("selfScore"), "9");
     EXPECT_THAT(fetches, IsEmpty());
     EXPECT_THAT(clocks, IsEmpty()) << "the turn is the opponent's";
+}
+
+// The turn that the second result gives the player is over before its banner is, so its clock is not asked for.
+TEST_F(ResultOrder, ATurnThatAFetchedResultOvertakesAsksForNoClock) {
+    start();
+    record(idleMove(false));
+    record(idleMove(true));
+    BattleResp runOut = slowMove(false);
+    runOut.battleSteps.resize(12);
+    record(runOut);
+    reconnect();
+    drive.untilTrue(
+        "the backlog", [&] { return played.size() == 3; }, 8);
+    drive.wait(1);
+    EXPECT_THAT(clocks, IsEmpty());
+    EXPECT_FALSE(match().selfRound());
 }
 
 TEST_F(ResultOrder, AFailingFetchIsRepeatedFiveTimesAndThenLeftToTheNextResult) {
