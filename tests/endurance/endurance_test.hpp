@@ -10,6 +10,12 @@ inline int countFrom(const char* variable, int usual) {
     return asked ? std::stoi(asked) : usual;
 }
 
+// As many seeds as the variable asks for, from ORB_FIRST_SEED on (0), so that a run can meet matches never played.
+inline auto seedsFrom(const char* countVariable, int usual) {
+    const int first = countFrom("ORB_FIRST_SEED", 0);
+    return testing::Range(first, first + countFrom(countVariable, usual));
+}
+
 class EnduranceTest : public BattleTest {
 protected:
     // Successive seeds go through every field rule, card and perk, both orders of play and both kinds of opponent.

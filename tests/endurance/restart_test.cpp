@@ -87,7 +87,7 @@ TEST_P(Restart, AtAnyMomentLeavesAClientThatLogsInAndPlays) {
     playToResult();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, Restart, testing::Range(0, countFrom("ORB_RESTARTS", 16)));
+INSTANTIATE_TEST_SUITE_P(Seed, Restart, seedsFrom("ORB_RESTARTS", 16));
 
 }  // namespace
 }  // namespace orb
