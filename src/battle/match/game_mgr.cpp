@@ -170,7 +170,7 @@ void GameMgr::RegisterTimeUrl(const std::string& url) {
         checkClockForGap(resp.remainingTime);
         if (selfRound() && !busy()) {
             match_.clockStarted = true;
-            match_.clockOwed = false;
+            if (match_.clock == Clock::owed) match_.clock = Clock::none;
         }
         GameCoreView::Instance()->setRemainTime(resp.remainingTime);
     });

@@ -1,5 +1,28 @@
 // The client's side of a match: the search, the match's channels, and the rule that every result is played exactly
 // once, in order and one at a time. The server decides everything; nothing here judges a move.
+//
+// The order of a match's results. `phase` is what the board does:
+//
+//   phase    moves on                                                                to
+//   None     the match-found push                                                    Opening
+//   Opening  the field rule's intro ends and asks for the first clock (`sendTimeReq`)  Waiting
+//   Waiting  a result with the next index is admitted: live, the backlog's first,    Playing
+//            or the robot's once the clock has run its think time (`RobotQueue`)
+//   Playing  its playback ends (`realBattleEnd`; `checkSendTime` after a refusal)      Waiting, or Over
+//   Over     the end sweep shows the result screen                                   None
+//
+// A result with any other index is dropped, and the backlog is fetched from the next index (`fetching`); so it is
+// after a gap in the robot's queue, a reconnection, and a clock push that cannot be the opponent's (`lastClock`). A
+// result that comes while the board is `busy()` (not Waiting, or a backlog to work off), or ahead of one that the robot
+// holds, joins the backlog. The turn input and the robot queue act only while nothing is busy. Each frame of Waiting, a
+// fetch on its way holds everything; else the backlog's first result is handed over; else an owed clock is asked for.
+//
+// The player's client asks for the clock of his turn (`clock`):
+//   none     nothing to ask for: the request went out, the server pushed the clock, or a result was admitted
+//   owed     to ask once no result waits: a result kept the turn, or a reconnection may have lost the request
+//   asking   the request waits out the turn's banner and a pause: the turn passed, or an owed clock is asked for
+// An admitted result drops a request, since the server has moved past it. `clockStarted` says whether the server has
+// started the turn's clock (a clock push or a result of the turn), so that an owed request does not start it again.
 #pragma once
 
 #include <set>
@@ -65,6 +88,7 @@ protected:
 
 private:
     enum class Phase { None, Opening, Waiting, Playing, Over };
+    enum class Clock { none, owed, asking };
 
     // What the result being played leaves to apply when its playback ends.
     struct Outcome {
@@ -85,10 +109,10 @@ private:
         Outcome outcome;
         std::vector<BattleMessage> msgs;  // the backlog, in order of index
         bool fetching = false;            // the backlog waits for the server's list
-        bool clockOwed = false;           // the clock is to be asked for once no result waits
-        std::optional<int> lastClock;     // what the server has pushed since the last result
-        bool clockStarted = false;        // the server is known to have started this turn's clock
-        RoutineId clockRequest = RoutineId::None;
+        Clock clock = Clock::none;
+        RoutineId clockRequest = RoutineId::None;  // while the clock is `asking`
+        bool clockStarted = false;
+        std::optional<int> lastClock;  // what the server has pushed since the last result
     };
 
     void sendMatchReq(const MatchReq& request);
@@ -113,6 +137,7 @@ private:
     void onBacklog(const BattleMessageResp& reply);
     void ReconnectionHandler();
     void startClockRequest(bool isChange, bool showsTip);
+    void dropClockRequest();
     void askForOwedClock();
     void checkClockForGap(int remainingTime);
     Routine requestClock(bool isChange, bool showsTip);

@@ -78,8 +78,7 @@ bool GameMgr::admit(int index) {
     }
     match_.phase = Phase::Playing;
     // A clock still to be asked for belongs to a turn that this result has overtaken.
-    stopRoutine(std::exchange(match_.clockRequest, RoutineId::None));
-    match_.clockOwed = false;
+    dropClockRequest();
     match_.clockStarted = true;
     match_.lastClock.reset();
     return true;
@@ -166,8 +165,8 @@ void GameMgr::ReconnectionHandler() {
     sendRoomBattle(nextIndex());
     // A move or a clock request may have gone down with the line. Unless its result is fetched, a new clock gives the
     // turn back to the player.
-    const bool awaitsServer = match_.phase == Phase::Waiting && match_.clockRequest == RoutineId::None;
-    if (awaitsServer && selfRound() && view().input().isChange()) match_.clockOwed = true;
+    const bool awaitsServer = match_.phase == Phase::Waiting && match_.clock != Clock::asking;
+    if (awaitsServer && selfRound() && view().input().isChange()) match_.clock = Clock::owed;
 }
 
 // When the opponent's last result is lost, no later one shows the gap. The only sign that the player's turn has begun
@@ -221,12 +220,12 @@ void GameMgr::checkSendTime() {
     if (match_.phase != Phase::Playing && match_.phase != Phase::Waiting) return;
     match_.phase = Phase::Waiting;
     if (isRobot() && !selfRound()) return view().robot().robotContinue();
-    match_.clockOwed = true;
+    match_.clock = Clock::owed;
     if (!busy() && !match_.fetching) askForOwedClock();
 }
 
 void GameMgr::askForOwedClock() {
-    if (std::exchange(match_.clockOwed, false)) startClockRequest(!match_.clockStarted, false);
+    if (match_.clock == Clock::owed) startClockRequest(!match_.clockStarted, false);
 }
 
 void GameMgr::sendTimeReq(bool isChange) {
@@ -234,11 +233,16 @@ void GameMgr::sendTimeReq(bool isChange) {
     startClockRequest(isChange, isChange);
 }
 
-// A request that is still waiting belongs to a turn that a fetched result has overtaken.
 void GameMgr::startClockRequest(bool isChange, bool showsTip) {
-    stopRoutine(match_.clockRequest);
-    match_.clockRequest = RoutineId::None;
-    if (showsTip || selfRound()) match_.clockRequest = startRoutine(requestClock(isChange, showsTip));
+    dropClockRequest();
+    if (!showsTip && !selfRound()) return;
+    match_.clock = Clock::asking;
+    match_.clockRequest = startRoutine(requestClock(isChange, showsTip));
+}
+
+void GameMgr::dropClockRequest() {
+    stopRoutine(std::exchange(match_.clockRequest, RoutineId::None));
+    match_.clock = Clock::none;
 }
 
 Routine GameMgr::requestClock(bool isChange, bool showsTip) {
@@ -255,6 +259,7 @@ Routine GameMgr::requestClock(bool isChange, bool showsTip) {
         view().setRemainTime();
     }
     match_.clockRequest = RoutineId::None;
+    match_.clock = Clock::none;
 }
 
 }  // namespace orb
