@@ -7,17 +7,22 @@
 
 namespace orb {
 
-// A failure of the connection is only logged.
+// A failure of the connection is only logged. `answered` runs first on any answer.
 template <class Resp, class Req>
-void sendOrTip(const Object& owner, const std::string& url, const Req& request, std::string tipPrefix,
-               std::function<void(const Resp&)> granted) {
+void sendOrTip(
+    const Object& owner, const std::string& url, const Req& request, std::string tipPrefix,
+    std::function<void(const Resp&)> granted, std::function<void()> answered = [] {}) {
     TcpManager::Instance()->Send<Req, Resp>(
         owner, url, request,
-        [tipPrefix = std::move(tipPrefix), granted = std::move(granted)](const Resp& reply) {
+        [tipPrefix = std::move(tipPrefix), granted = std::move(granted), answered](const Resp& reply) {
+            answered();
             if (reply.state == 0) return granted(reply);
             TipsView::Instance()->ShowByKey(tipPrefix + std::to_string(reply.state));
         },
-        logFailure);
+        [answered](const std::string& error) {
+            answered();
+            logFailure(error);
+        });
 }
 
 }  // namespace orb

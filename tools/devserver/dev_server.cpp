@@ -136,6 +136,10 @@ void DevServer::spoil(BadLine* line) {
     inside_->bridge.spoil(line);
 }
 
+void DevServer::answerLate(const std::string& address, std::int64_t millis) {
+    inside_->bridge.answerLate(address, millis);
+}
+
 void DevServer::cutConnections() {
     inside_->bridge.cutConnections();
 }

@@ -39,6 +39,8 @@ public:
     void cutConnections();
     // The line must outlive its use; null makes the connections sound again.
     void spoil(BadLine* line);
+    // From now on the replies to requests at that address leave that much later than they are made; 0 for at once.
+    void answerLate(const std::string& address, std::int64_t millis);
     // One entry for each registration of each open connection.
     std::vector<std::string> registrations() const;
 

@@ -127,7 +127,7 @@ void CardItem::OnClickBuyOne() {
     if (!price) return tips.ShowByKey("card_buy_tip_3");
     if (playerData().detalInfo.money < *price) return tips.ShowByKey("card_no_money");
 
-    orderCard(*this, ID(), CardOffer::Single, [this, id = ID()] {
+    orderCard(*this, ID(), CardOffer::Single, PurchaseHold(*BuyBtn), [this, id = ID()] {
         // A player who has left the screen meanwhile keeps the card, but is not thrown into a match.
         if (running()) announce(EventDef::Event_StartBattle, id);
     });

@@ -23,10 +23,11 @@ std::optional<std::int64_t> cardPrice(int id, CardOffer offer) {
     return std::int64_t{row->cardPrice} * row->disCount / (10 / cardsInBundle);
 }
 
-void orderCard(const Object& owner, int id, CardOffer offer, std::function<void()> bought) {
+void orderCard(const Object& owner, int id, CardOffer offer, PurchaseHold hold, std::function<void()> bought) {
     const BuyCardReq order{.buyCardType = static_cast<int>(offer), .cardId = id};
-    sendOrTip<BuyCardResp>(owner, TcpUrlConst::BuyCard, order, "card_buy_tip_",
-                           [bought = std::move(bought)](const BuyCardResp&) { bought(); });
+    sendOrTip<BuyCardResp>(
+        owner, TcpUrlConst::BuyCard, order, "card_buy_tip_",
+        [bought = std::move(bought)](const BuyCardResp&) { bought(); }, std::move(hold));
 }
 
 }  // namespace orb

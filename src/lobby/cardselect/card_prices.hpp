@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "lobby/purchase_hold.hpp"
+
 namespace orb {
 
 class Object;
@@ -24,7 +26,7 @@ bool isCardUnlocked(int id);
 // In gold. Empty for a card that the price table lacks, which is not for sale.
 std::optional<std::int64_t> cardPrice(int id, CardOffer offer);
 
-// Sends the order. A refusal is shown as a tip.
-void orderCard(const Object& owner, int id, CardOffer offer, std::function<void()> bought);
+// Sends the order, holding its button back until the answer. A refusal is shown as a tip.
+void orderCard(const Object& owner, int id, CardOffer offer, PurchaseHold hold, std::function<void()> bought);
 
 }  // namespace orb

@@ -142,7 +142,7 @@ void CardView::OnClickBuy() {
     if (playerData().detalInfo.money < cardPrice(buyCardID, CardOffer::Bundle)) return tips.ShowByKey("card_no_money");
     if (!isCardUnlocked(buyCardID)) return tips.ShowByKey("card_no_lock");
 
-    orderCard(*this, buyCardID, CardOffer::Bundle, [this] {
+    orderCard(*this, buyCardID, CardOffer::Bundle, PurchaseHold(*BuyBtn), [this] {
         BuyRoot->close();
         callAfter(refreshAfterPurchase, [this] { RefreshView(); });
     });

@@ -5,6 +5,7 @@
 #include "framework/tables/tables.hpp"
 #include "lobby/cardselect/card_view.hpp"
 #include "lobby/granted_request.hpp"
+#include "lobby/purchase_hold.hpp"
 #include "online/playerdata/data_manager.hpp"
 #include "online/requests/lobby_records.hpp"
 
@@ -77,10 +78,13 @@ void CardView::selPerkItem(const Args& args) {
 
 void CardView::clickBuyPerkGift() {
     const BuyPropReq order{.buyPropType = 1, .propId = perkGift};
-    sendOrTip<BuyPropResp>(*this, TcpUrlConst::BuyProp, order, "perk_buy_tip_", [this](const BuyPropResp& reply) {
-        GetManager::Instance()->ShowItems(reply.displayItems);
-        closePerkChooser();
-    });
+    sendOrTip<BuyPropResp>(
+        *this, TcpUrlConst::BuyProp, order, "perk_buy_tip_",
+        [this](const BuyPropResp& reply) {
+            GetManager::Instance()->ShowItems(reply.displayItems);
+            closePerkChooser();
+        },
+        PurchaseHold(*btnPerk));
 }
 
 }  // namespace orb

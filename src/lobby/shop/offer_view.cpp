@@ -4,6 +4,7 @@
 #include "engine/ui/text.hpp"
 #include "framework/text/localization_manager.hpp"
 #include "framework/views/ui_manager.hpp"
+#include "lobby/purchase_hold.hpp"
 #include "lobby/shop/shop_row.hpp"
 #include "online/sdk/sdk_manager.hpp"
 
@@ -26,7 +27,8 @@ void OfferView::OnEnter(const Args&) {
 }
 
 void OfferView::OnClickBuy() {
-    SDKManager::Instance()->Pay(_cfg->productId, _cfg->rewardDesc, _cfg->rewardDesc, _cfg->price);
+    SDKManager::Instance()->Pay(_cfg->productId, _cfg->rewardDesc, _cfg->rewardDesc, _cfg->price,
+                                PurchaseHold(*BuyBtn));
 }
 
 void OfferView::Close() {

@@ -22,7 +22,7 @@ protected:
     void onFailure() override;
 
 private:
-    void OnClickBuy() { buyWithGold(); }
+    void OnClickBuy() { buyWithGold(*BuyBtn); }
 
     Button* BuyBtn = nullptr;
     orb::ShowItem* ShowItem = nullptr;

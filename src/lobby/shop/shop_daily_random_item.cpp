@@ -56,14 +56,15 @@ void ShopDailyRandomItem::bindButtons() {
 
 void ShopDailyRandomItem::OnClickPay() {
     if (refusedAtLimit(_cfg->buyCount)) return;
-    SDKManager::Instance()->Pay(_cfg->shopId, _cfg->itemDesc, _cfg->itemDesc, _cfg->price);
+    SDKManager::Instance()->Pay(_cfg->shopId, _cfg->itemDesc, _cfg->itemDesc, _cfg->price, PurchaseHold(*PayBtn));
 }
 
+// While the video plays, the input blocker takes the taps.
 void ShopDailyRandomItem::OnClickADPay() {
     if (refusedAtLimit(claimsAllowed())) return;
-    if (bought() < _cfg->freeCount) return send({{}, _cfg->shopId});
+    if (bought() < _cfg->freeCount) return send({{}, _cfg->shopId}, PurchaseHold(*ADBtn));
     SDKManager::Instance()->PlayVideoAd(AdType::FreeItem, *this, [this, shopId = _cfg->shopId] {
-        send({watchedAdvert(AdType::FreeItem), shopId});
+        send({watchedAdvert(AdType::FreeItem), shopId}, PurchaseHold(*ADBtn));
     });
 }
 

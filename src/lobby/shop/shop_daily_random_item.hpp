@@ -26,7 +26,7 @@ private:
     void bindButtons();
     std::int64_t claimsAllowed() const { return std::int64_t{_cfg->buyCount} + _cfg->freeCount; }
 
-    void OnClickGold() { buyWithGold(); }
+    void OnClickGold() { buyWithGold(*GoldBtn); }
     void OnClickPay();
     void OnClickADPay();
 

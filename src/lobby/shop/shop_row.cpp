@@ -37,16 +37,21 @@ bool ShopRow::refusedAtLimit(std::int64_t limit) const {
     return true;
 }
 
-void ShopRow::buyWithGold() {
+void ShopRow::buyWithGold(Button& button) {
     if (refusedAtLimit(_cfg->buyCount)) return;
     if (playerData().detalInfo.money < _cfg->price) return TipsView::Instance()->ShowByKey("shop_noGold");
-    send({{}, _cfg->shopId});
+    send({{}, _cfg->shopId}, PurchaseHold(button));
 }
 
-void ShopRow::send(const BuyStoreItemReq& req) {
+void ShopRow::send(const BuyStoreItemReq& req, PurchaseHold hold) {
     TcpManager::Instance()->Send<BuyStoreItemReq, BuyStoreItemResp>(
-        *this, TcpUrlConst::BuyShopItem, req, BuyCall,
-        [this, watched = req.adId.has_value()](const std::string& error) {
+        *this, TcpUrlConst::BuyShopItem, req,
+        [hold](const BuyStoreItemResp& resp) {
+            hold();
+            BuyCall(resp);
+        },
+        [this, hold, watched = req.adId.has_value()](const std::string& error) {
+            hold();
             Log::info("err=={}", error);
             if (watched) tellRewardUnclaimed();
             onFailure();

@@ -3,9 +3,12 @@
 
 #include "engine/scene/component.hpp"
 #include "framework/tables/table_manager.hpp"
+#include "lobby/purchase_hold.hpp"
 #include "online/requests/lobby_records.hpp"
 
 namespace orb {
+
+class Button;
 
 // A real-money price as the buttons show it.
 std::string moneyText(int hundredths);
@@ -21,8 +24,8 @@ protected:
     // Says so in a tip when it is.
     bool refusedAtLimit(std::int64_t limit) const;
 
-    void buyWithGold();
-    void send(const BuyStoreItemReq& req);
+    void buyWithGold(Button& button);
+    void send(const BuyStoreItemReq& req, PurchaseHold hold);
     virtual void onFailure() {}
 
     Row<ShopItemConfig> _cfg;

@@ -3,6 +3,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/utils/time_utils.hpp"
+#include "lobby/purchase_hold.hpp"
 #include "lobby/shop/shop_row.hpp"
 #include "online/sdk/sdk_manager.hpp"
 
@@ -39,7 +40,8 @@ void ShopSuperItem::update() {
 }
 
 void ShopSuperItem::OnClickBuyBtn() {
-    SDKManager::Instance()->Pay(_cfg->productId, _cfg->productName, _cfg->productName, _cfg->productPrice);
+    SDKManager::Instance()->Pay(_cfg->productId, _cfg->productName, _cfg->productName, _cfg->productPrice,
+                                PurchaseHold(*BuyBtn));
 }
 
 }  // namespace orb

@@ -176,13 +176,18 @@ void SDKManager::CloseBannerAd() const {
 }
 
 void SDKManager::Pay(const std::string& productId, const std::string& productName, const std::string& productDesc,
-                     int price) {
+                     int price, std::function<void()> answered) {
+    if (!answered) answered = [] {};
     TcpManager::Instance()->Send<PreOrderReq, PreOrderResp>(
         *this, TcpUrlConst::PayShopItem, {productId},
         [=, this](const PreOrderResp& order) {
+            answered();
             activity.call("pay", {order.orderId, productId, productName, productDesc, price});
         },
-        [](const std::string&) { TipsView::Instance()->ShowByKey("shop_pay_fail"); });
+        [answered](const std::string&) {
+            answered();
+            TipsView::Instance()->ShowByKey("shop_pay_fail");
+        });
 }
 
 }  // namespace orb

@@ -45,7 +45,9 @@ public:
     void CloseBannerAd() const;
 
     // Orders the product from the server and hands the order to the host. The goods arrive later, as pushes.
-    void Pay(const std::string& productId, const std::string& productName, const std::string& productDesc, int price);
+    // `answered` runs once the server has answered the order, whatever it said.
+    void Pay(const std::string& productId, const std::string& productName, const std::string& productDesc, int price,
+             std::function<void()> answered = {});
 
 protected:
     void awake() override;

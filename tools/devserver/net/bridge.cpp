@@ -58,6 +58,10 @@ void Bridge::poll() {
         const auto [address, json] = delayed_.extract(delayed_.begin()).mapped();
         deliver(address, json);
     }
+    while (!lateReplies_.empty() && lateReplies_.begin()->first <= hub_.now()) {
+        const auto [to, frame] = lateReplies_.extract(lateReplies_.begin()).mapped();
+        listener_.send(to, frame);
+    }
     listener_.poll(hub_.now(), [this](ConnectionId from, const std::string& text) { dispatch(from, text); });
     std::erase_if(registered_, [this](const auto& entry) { return !listener_.isOpen(entry.second); });
 }
@@ -110,9 +114,14 @@ void Bridge::serve(ConnectionId from, const BridgeMsg& frame) {
     const auto response =
         json ? hub_.request(*player, *frame.address, *json) : Refusal{400, "unreadable body"}.response();
     if (!frame.replyAddress) return;
-    listener_.send(
-        from, response ? messageFrame(*frame.replyAddress, cipher.ConductEncryption(writeRecord(*response)).value())
-                       : failureFrame(frame, -1, "NO_HANDLERS", "No handlers for address " + *frame.address));
+    std::string reply =
+        response ? messageFrame(*frame.replyAddress, cipher.ConductEncryption(writeRecord(*response)).value())
+                 : failureFrame(frame, -1, "NO_HANDLERS", "No handlers for address " + *frame.address);
+    if (const auto late = lateness_.find(*frame.address); late != lateness_.end() && late->second > 0) {
+        lateReplies_.emplace(hub_.now() + late->second, std::pair(from, std::move(reply)));
+    } else {
+        listener_.send(from, reply);
+    }
 }
 
 void Bridge::publish(const std::string& address, const std::string& json) {

@@ -26,6 +26,7 @@ public:
     void cutConnections();
     // The line must outlive its use; null makes the connections sound again.
     void spoil(BadLine* line) { listener_.badLine = line; }
+    void answerLate(const std::string& address, std::int64_t millis) { lateness_[address] = millis; }
     std::vector<std::string> registrations() const;
 
 private:
@@ -40,6 +41,8 @@ private:
     FrameListener listener_;
     std::multimap<std::string, ConnectionId> registered_;                       // registered twice is delivered twice
     std::multimap<std::int64_t, std::pair<std::string, std::string>> delayed_;  // by the time at which they are due
+    std::map<std::string, std::int64_t> lateness_;                              // of replies, by request address
+    std::multimap<std::int64_t, std::pair<ConnectionId, std::string>> lateReplies_;
 };
 
 }  // namespace orb::dev
