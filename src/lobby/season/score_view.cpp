@@ -1,7 +1,5 @@
 #include "lobby/season/score_view.hpp"
 
-#include "engine/engine.hpp"
-#include "engine/storage/stored_settings.hpp"
 #include "framework/look/screens.hpp"
 #include "framework/look/widgets.hpp"
 #include "framework/resources/atlas_manager.hpp"
@@ -14,16 +12,17 @@
 namespace orb {
 namespace {
 
-constexpr const char* lastPointKey = "lastSeasonPoint";
-constexpr const char* seasonKey = "seasonEnd";
-
 constexpr float firstRowY = 200, rowPitch = 300, bigRowLift = 100;
 constexpr float maxPointLift = 40;
 constexpr int curPointShownAbove = 100;
-constexpr float sliderStep = 0.002f;  // a frame
 constexpr float nextSegmentDelay = 2;
 
 }  // namespace
+
+ScoreView::ScoreView()
+    : climb_({.point = "lastSeasonPoint", .period = "seasonEnd"},
+             {[this](float value) { showSlider(value); },
+              [this](int point) { scrollTo(GetSliderValue(point) * sliderHeight); }}) {}
 
 void ScoreView::awake() {
     UIBase::awake();
@@ -53,7 +52,7 @@ void ScoreView::fillBottomLabels() {
 void ScoreView::FillContent() {
     seasonInfo = playerData().detalInfo.seasonInfo;
     // The point shown last time belongs to a track of another shape.
-    if (!seasonItems.empty() && seasonItems.size() != curSegAwardCfg.size()) engine().storage().setInt(lastPointKey, 0);
+    if (!seasonItems.empty() && seasonItems.size() != curSegAwardCfg.size()) climb_.forget();
     placeRows();
     MaxPoint->setActive(seasonInfo.maxCupCount != seasonInfo.currentCupCount);
     CurPoint->setActive(seasonInfo.currentCupCount > curPointShownAbove);
@@ -69,7 +68,7 @@ void ScoreView::placeRows() {
     if (count > 0) seasonItems.push_back(BigItem);
 
     sliderHeight = firstRowY + rowPitch * static_cast<float>(littleItems_.size()) + bigRowLift;
-    scale_ = {};
+    climb_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         SeasonItem& row = *seasonItems[i];
         const bool isBig = &row == BigItem;
@@ -77,7 +76,7 @@ void ScoreView::placeRows() {
         row.BindValue(curSegAwardCfg[i], isBig);
         row.call = {
             *this, [this, isBig] { isBig ? callAfter(nextSegmentDelay, [this] { RefreshSeason(); }) : FillContent(); }};
-        scale_.add(curSegAwardCfg[i]->cupCount, row.node().position.y / sliderHeight);
+        climb_.add(row, row.node().position.y / sliderHeight);
     }
     sizeTrack();
 }
@@ -89,54 +88,22 @@ void ScoreView::SetCurAndMaxPoint() {
     MaxLabel->setNumber(seasonInfo.maxCupCount);
 }
 
+void ScoreView::showSlider(float value) {
+    MySlider->setValue(value);
+    CurPoint->position.y = value * sliderHeight;
+}
+
+// Only while the view is on show: a claim may be answered after it has closed, and it climbs again when it opens.
 void ScoreView::FillAnima() {
-    stopRoutines();
-    CheckLastPoint();
-    scrollTo(GetSliderValue(lastPoint) * sliderHeight);
-    MySlider->setValue(GetSliderValue(lastPoint));
-
-    const int cups = seasonInfo.currentCupCount;
-    const auto next = std::ranges::find_if(curSegAwardCfg, [cups](const auto& milestone) {
-        return milestone->cupCount <= cups && !isClaimed(*milestone);
-    });
-    SeasonItem* claimable = next == curSegAwardCfg.end() ? nullptr : seasonItems[next - curSegAwardCfg.begin()];
-    if (lastPoint == cups) {
-        // A player who stands exactly on a milestone must still see that it waits for him.
-        if (claimable) claimable->show(SeasonItem::Look::Claimable);
-    } else if (running()) {
-        startRoutine(PlaySliderAnima(claimable ? (*next)->cupCount : cups, claimable));
-    }
-}
-
-void ScoreView::CheckLastPoint() {
-    StoredSettings& storage = engine().storage();
-    if (storage.getText(seasonKey) != seasonInfo.seasonId) {
-        storage.setText(seasonKey, seasonInfo.seasonId);
-        // Or last season's point would come back if the view were closed before the slider has stopped.
-        storage.setInt(lastPointKey, 0);
-    }
-    lastPoint = storage.getInt(lastPointKey);
-}
-
-Routine ScoreView::PlaySliderAnima(int target, Handle<SeasonItem> claimable) {
-    co_await endOfFrame();
-    const float end = GetSliderValue(target);
-    float current = GetSliderValue(lastPoint);
-    const bool up = current < end;
-    while (up ? current < end : current > end) {
-        current += up ? sliderStep : -sliderStep;
-        MySlider->setValue(current);
-        CurPoint->position.y = current * sliderHeight;
-        co_await endOfFrame();
-    }
-    CurPoint->moveToLast();
-    lastPoint = target;
-    engine().storage().setInt(lastPointKey, target);
-    if (claimable) claimable->show(SeasonItem::Look::Claimable);
+    if (!running()) return;
+    CurPoint->moveToLast();  // the marker rides above the rows
+    // The season high bounds the cups that the player can have held when the slider last stopped.
+    climb_.FillAnima(seasonInfo.seasonId, seasonInfo.currentCupCount,
+                     std::max(seasonInfo.maxCupCount, seasonInfo.currentCupCount));
 }
 
 void ScoreView::RefreshSeason() {
-    engine().storage().setInt(lastPointKey, 0);
+    climb_.forget();
     OnEnter({});
 }
 

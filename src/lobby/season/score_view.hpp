@@ -4,7 +4,7 @@
 
 #include "framework/look/row_list.hpp"
 #include "framework/views/ui_base.hpp"
-#include "lobby/milestone_scale.hpp"
+#include "lobby/milestone_climb.hpp"
 #include "lobby/season/season_item.hpp"
 #include "online/requests/detail_info.hpp"
 
@@ -20,12 +20,14 @@ class Dialog;
 
 class ScoreView : public UIBase {
 public:
+    ScoreView();
+
     void OnEnter(const Args& obj) override;
 
 protected:
     void build() override;
     void awake() override;
-    void onDisable() override { stopRoutines(); }
+    void onDisable() override { climb_.stop(); }
 
 private:
     void buildTrack();
@@ -39,11 +41,10 @@ private:
     void fillBottomLabels();
     void FillContent();
     void placeRows();
-    float GetSliderValue(int point) const { return scale_.valueAt(point); }
+    float GetSliderValue(int point) const { return climb_.GetSliderValue(point); }
     void SetCurAndMaxPoint();
+    void showSlider(float value);
     void FillAnima();
-    void CheckLastPoint();
-    Routine PlaySliderAnima(int target, Handle<SeasonItem> claimable);
     void RefreshSeason();
     void showAwards();
 
@@ -72,9 +73,8 @@ private:
     std::vector<Row<CupCountRewardConfig>> curSegAwardCfg;
     SeasonInfo seasonInfo;
     std::vector<SeasonItem*> seasonItems;  // beside curSegAwardCfg
-    MilestoneScale scale_;
+    MilestoneClimb climb_;
     float sliderHeight = 0;
-    int lastPoint = 0;
 };
 
 }  // namespace orb

@@ -3,7 +3,6 @@
 #include "engine/log.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "framework/resources/atlas_manager.hpp"
 #include "framework/reward/get_manager.hpp"
 #include "framework/tables/table_manager.hpp"
 #include "lobby/reward_strip.hpp"
@@ -14,8 +13,8 @@
 
 namespace orb {
 
-bool isClaimed(const CupCountRewardConfig& milestone) {
-    return std::ranges::count(playerData().detalInfo.cupCountRewardList, milestone.cupCount) > 0;
+bool SeasonItem::isClaimed() const {
+    return std::ranges::count(playerData().detalInfo.cupCountRewardList, count()) > 0;
 }
 
 void SeasonItem::awake() {
@@ -28,20 +27,13 @@ void SeasonItem::BindValue(Row<CupCountRewardConfig> milestone, bool isBig) {
     PointLabel->setNumber(cfg->cupCount);
     fitPlate();
     ShowItems->show(cfg->rewardItems);
-    show(isClaimed(*cfg) ? Look::Claimed : Look::NotClaimed);
-}
-
-void SeasonItem::show(Look look) {
-    for (std::size_t i = 0; i < Bgs.size(); ++i) Bgs[i]->setActive(i == static_cast<std::size_t>(look));
-    GetPoint->setActive(look != Look::NotClaimed);
-    Eff->setActive(look != Look::Claimed);
-    AtlasManager::SetChildrenGray(ShowItems->node(), look == Look::Claimed);
+    showClaimedOrNot();
 }
 
 // Milestones are claimed strictly in the order of the whole table.
 bool SeasonItem::isNextToClaim() const {
     const DetailInfo& detail = playerData().detalInfo;
-    if (cfg->cupCount > detail.seasonInfo.maxCupCount || isClaimed(*cfg)) return false;
+    if (cfg->cupCount > detail.seasonInfo.maxCupCount || isClaimed()) return false;
     const auto table = TableManager::GetTable<CupCountRewardTbl>();
     const std::size_t next = detail.cupCountRewardList.size();
     return next < table->list.size() && table->list[next]->cupCount == cfg->cupCount;

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "engine/scene/callback.hpp"
-#include "engine/scene/component.hpp"
 #include "framework/tables/rows.hpp"
 #include "framework/tables/table_class.hpp"
+#include "lobby/milestone_row.hpp"
 
 namespace orb {
 
@@ -17,17 +17,14 @@ class Text;
 // How far from the left edge of the track its slider runs. The rows' plates begin beside it.
 inline constexpr float seasonRailX = 108;
 
-bool isClaimed(const CupCountRewardConfig& milestone);
-
-class SeasonItem : public Component {
+class SeasonItem : public MilestoneRow {
 public:
-    enum class Look { NotClaimed, Claimable, Claimed };
-
     // The row's node stands `x` from the left edge of the track.
     explicit SeasonItem(float x) : x_(x) {}
 
     void BindValue(Row<CupCountRewardConfig> milestone, bool isBig);
-    void show(Look look);
+    int count() const override { return cfg->cupCount; }
+    bool isClaimed() const override;
 
     Callback<> call;  // after a claim has been granted
 
@@ -43,12 +40,9 @@ private:
 
     static constexpr std::array<float, 3> length{396, 480, 570};  // of the plate, by its number of rewards
 
-    std::array<Node*, 3> Bgs{};  // by look
-    Node* GetPoint = nullptr;
     Text* PointLabel = nullptr;
     Button* GetBtn = nullptr;
     RewardStrip* ShowItems = nullptr;
-    Node* Eff = nullptr;
     Node* isle_ = nullptr;
     Node* summit_ = nullptr;
 

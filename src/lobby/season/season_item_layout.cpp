@@ -58,6 +58,7 @@ void SeasonItem::build() {
     icon(cups, "Cup", "ui/icon_cup", {38, 0}, 50);
     PointLabel = &label(cups, "PointLabel", "", {101, 0}, title(32), {76, 48});
     ShowItems = &RewardStrip::create(plate, "ShowItems", {(cupsWidth - stateWidth) / 2, 12}, {0, 92});
+    rewards_ = &ShowItems->node();
 }
 
 // Each plate rests on an isle among the clouds; the last one carries the trophy.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/look/widgets.hpp"
-#include "framework/resources/atlas_manager.hpp"
 #include "framework/reward/get_manager.hpp"
 #include "framework/reward/show_item.hpp"
 #include "framework/text/localization_manager.hpp"
@@ -22,8 +21,8 @@ void ActiveItem::awake() {
 void ActiveItem::BindValue(int index, MainPageViewActive& activeView) {
     _cfg = TableManager::GetTable<ActiveRewardTbl>()->list.at(static_cast<std::size_t>(index));
     _actvieView = &activeView;
-    PointLabel->setNumber(points());
-    needed_->setText(localized("active_needed", {points()}));
+    PointLabel->setNumber(count());
+    needed_->setText(localized("active_needed", {count()}));
     ShowItem->bindRewardText(_cfg->reward, true);
     const auto reward = parseReward(_cfg->reward);
     const auto item = reward ? findItem(reward->itemId) : nullptr;
@@ -32,30 +31,21 @@ void ActiveItem::BindValue(int index, MainPageViewActive& activeView) {
 }
 
 bool ActiveItem::isClaimed() const {
-    return std::ranges::count(playerData().detalInfo.activeRewardList, points()) > 0;
+    return std::ranges::count(playerData().detalInfo.activeRewardList, count()) > 0;
 }
 
 bool ActiveItem::isClaimable() const {
-    return playerData().detalInfo.activityScore.score >= points() && !isClaimed();
+    return waits(playerData().detalInfo.activityScore.score);
 }
 
-void ActiveItem::setLook(Look look) {
-    HideAllBgs();
-    Bgs[look]->setActive(true);
-    GetPoint->setActive(look != NotClaimed);
-    Eff->setActive(look != Claimed);
-    AtlasManager::SetChildrenGray(ShowItem->node(), look == Claimed);
-    PointSp->gray = look == Claimed;
-}
-
-void ActiveItem::HideAllBgs() {
-    for (Node* background : Bgs) background->setActive(false);
+void ActiveItem::showGrey(bool grey) {
+    PointSp->gray = grey;
 }
 
 void ActiveItem::OnClickGetBtn() {
     if (!isClaimable()) return;
     TcpManager::Instance()->Send<ActiveRewardReq, ActiveRewardResp>(
-        *this, TcpUrlConst::GetActiveAward, {points()}, [this](const ActiveRewardResp& resp) { GetCall(resp); },
+        *this, TcpUrlConst::GetActiveAward, {count()}, [this](const ActiveRewardResp& resp) { GetCall(resp); },
         noteFailure);
 }
 

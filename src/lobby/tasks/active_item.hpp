@@ -1,10 +1,8 @@
 // One milestone of the activity ladder. The whole plate is its button.
 #pragma once
 
-#include <array>
-
-#include "engine/scene/component.hpp"
 #include "framework/tables/table_manager.hpp"
+#include "lobby/milestone_row.hpp"
 #include "online/requests/lobby_records.hpp"
 
 namespace orb {
@@ -15,37 +13,30 @@ class MainPageViewActive;
 class ShowItem;
 class Text;
 
-class ActiveItem : public Component {
+class ActiveItem : public MilestoneRow {
 public:
-    // A milestone that can be claimed keeps the look of one not reached until the bar halts at it.
     void BindValue(int index, MainPageViewActive& activeView);
-    void SetCanGet() { setLook(Claimable); }
+    void SetCanGet() { show(Look::Claimable); }
 
-    int points() const { return _cfg->activeScore; }
+    int count() const override { return _cfg->activeScore; }
+    bool isClaimed() const override;
     bool isClaimable() const;
 
 protected:
     void build() override;
     void awake() override;
+    void showGrey(bool grey) override;
 
 private:
-    enum Look { NotClaimed, Claimable, Claimed };
-
-    void SetGeted() { setLook(Claimed); }
-    void SetNotGet() { setLook(NotClaimed); }
-    void setLook(Look look);
-    void HideAllBgs();
-    bool isClaimed() const;
+    void SetGeted() { show(Look::Claimed); }
+    void SetNotGet() { show(Look::NotClaimed); }
     void OnClickGetBtn();
     void GetCall(const ActiveRewardResp& resp);
 
-    std::array<Node*, 3> Bgs{};
-    Node* GetPoint = nullptr;
     Image* PointSp = nullptr;
     Text* PointLabel = nullptr;
     Button* GetBtn = nullptr;
     orb::ShowItem* ShowItem = nullptr;
-    Node* Eff = nullptr;
     Text* name_ = nullptr;
     Text* needed_ = nullptr;
 

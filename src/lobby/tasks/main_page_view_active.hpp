@@ -5,7 +5,7 @@
 #include "framework/look/row_list.hpp"
 #include "lobby/frame/main_page_view_base.hpp"
 #include "lobby/interval.hpp"
-#include "lobby/milestone_scale.hpp"
+#include "lobby/milestone_climb.hpp"
 #include "lobby/tasks/active_item.hpp"
 
 namespace orb {
@@ -15,7 +15,7 @@ class Slider;
 
 class MainPageViewActive : public MainPageViewBase {
 public:
-    MainPageViewActive() : MainPageViewBase(MainPageType::Active) {}
+    MainPageViewActive();
 
     void OnEnter() override;
 
@@ -30,12 +30,7 @@ private:
     void stretchLadder();
 
     void FillAnima();
-    void CheckLastPoint();
     void JumpPointPos(int point);
-    std::vector<int> GetAllCanGetAward() const;
-    int GetFirstGetIndex() const;
-    float GetSliderValue(int point) const { return _allValues.valueAt(point); }
-    Routine PlaySliderAnima(int endPoint, std::function<void()> call);
     void showBar(float value);
     void FillCountDown();
 
@@ -52,9 +47,7 @@ private:
     RowList<ActiveItem> _actives;
     std::vector<float> _allY;
     float _maxHeight = 0;
-    MilestoneScale _allValues;
-    int _lastPoint = 0;
-    RoutineId climb_ = RoutineId::None;
+    MilestoneClimb climb_;
     Interval _refreshTime{1};
 };
 

@@ -79,22 +79,23 @@ void ActiveItem::build() {
     GetBtn->pressedScale = 0.97f;
     constexpr Vec2 stateAt{72, -30};
 
-    Bgs[NotClaimed] = &look::tile(plate, "NotClaimed", {}, plateSize, look::Jewel::Violet);
-    needed_ = &look::counter(*Bgs[NotClaimed], "Needed", "ui/icon_activity", stateAt, 216);
+    background(Look::NotClaimed) = &look::tile(plate, "NotClaimed", {}, plateSize, look::Jewel::Violet);
+    needed_ = &look::counter(*background(Look::NotClaimed), "Needed", "ui/icon_activity", stateAt, 216);
     needed_->style = look::muted(22);
 
-    Bgs[Claimable] = &look::tile(plate, "Claimable", {}, plateSize, look::Jewel::Amber);
-    Node& take = look::picture(*Bgs[Claimable], "Take", "ui/btn_green", stateAt, {190, 66}).node();
+    background(Look::Claimable) = &look::tile(plate, "Claimable", {}, plateSize, look::Jewel::Amber);
+    Node& take = look::picture(*background(Look::Claimable), "Take", "ui/btn_green", stateAt, {190, 66}).node();
     look::caption(take, "Label", "task_get", {0, 4}, look::plain(30), {160, 44});
     look::pulse(take);
 
-    Bgs[Claimed] = &look::panel(plate, "Claimed", {}, plateSize).node();
-    look::icon(*Bgs[Claimed], "Check", "ui/icon_check", stateAt - Vec2(52, 0), 48);
-    look::caption(*Bgs[Claimed], "Label", "task_taken", stateAt + Vec2(24, 0), look::muted(26), {100, 40});
+    background(Look::Claimed) = &look::panel(plate, "Claimed", {}, plateSize).node();
+    look::icon(*background(Look::Claimed), "Check", "ui/icon_check", stateAt - Vec2(52, 0), 48);
+    look::caption(*background(Look::Claimed), "Label", "task_taken", stateAt + Vec2(24, 0), look::muted(26), {100, 40});
 
     constexpr Vec2 itemAt{-116, 2};
     Eff = &look::rays(plate, "Eff", itemAt, 190);
     ShowItem = &plate.spawn<orb::ShowItem>("ShowItem", itemAt, 116.f, false);
+    rewards_ = &ShowItem->node();
     name_ = &look::label(plate, "Name", "", {stateAt.x, 36}, look::heading(30), {220, 44});
 }
 

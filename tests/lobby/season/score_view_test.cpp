@@ -59,6 +59,33 @@ TEST_F(Season, IsClaimedInOrderUpToTheBigPrizeAndThenShowsTheNextSegment) {
     EXPECT_FALSE(drive.visible("GetManager"));
 }
 
+TEST_F(Season, TheSliderStartsWhereItStoppedButNeverAboveTheSeasonHigh) {
+    const float at30 = 200.f / 1500, at100 = 800.f / 1500, at150 = 1100.f / 1500;
+    const struct {
+        const char* what;
+        int stored, cups, high;
+        float start, rest;
+    } cases[] = {
+        {"a point that another account left on the device", 500, 20, 20, at30 * 20 / 30, at30 * 20 / 30},
+        {"cups lost since", 150, 100, 150, at150, at100},
+    };
+    for (const auto& c : cases) {
+        change([&](DetailInfo& detail) {
+            detail.seasonInfo.currentCupCount = c.cups;
+            detail.seasonInfo.maxCupCount = c.high;
+            detail.cupCountRewardList = {30, 60, 100};
+        });
+        engine().storage().setText("seasonEnd", player().detail.seasonInfo.seasonId);
+        engine().storage().setInt("lastSeasonPoint", c.stored);
+        drive.tap("SeasonBtn");
+        drive.wait(0.1);
+        EXPECT_NEAR(slider(), c.start, 0.02) << c.what;
+        drive.wait(3);
+        EXPECT_NEAR(slider(), c.rest, 0.003) << c.what;
+        press("ui_score/CloseBtn");
+    }
+}
+
 TEST_F(Season, RankRewardsFollowThePlayersSegment) {
     replaceTable("SeasonReward",
                  {R"({"segmentId":1,"rewards":[{"itemId":"gold","count":1}]})",
