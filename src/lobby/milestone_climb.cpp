@@ -35,7 +35,7 @@ void MilestoneClimb::FillAnima(const std::string& period, int held, int highest)
         startRoutine(PlaySliderAnima(waiting ? waiting->count() : held, waiting));
     } else if (waiting) {
         // A player who stands exactly on a milestone must still see that it waits for him.
-        waiting->show(MilestoneRow::Look::Claimable);
+        waiting->SetCanGet();
     }
 }
 
@@ -80,7 +80,7 @@ Routine MilestoneClimb::PlaySliderAnima(int endPoint, Handle<MilestoneRow> waiti
     }
     _lastPoint = endPoint;
     engine().storage().setInt(keys_.point, endPoint);
-    if (waiting) waiting->show(MilestoneRow::Look::Claimable);
+    if (waiting) waiting->SetCanGet();
 }
 
 }  // namespace orb

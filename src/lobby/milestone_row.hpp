@@ -9,19 +9,21 @@ namespace orb {
 
 class MilestoneRow : public Component {
 public:
-    enum class Look { NotClaimed, Claimable, Claimed };
-
     // What the player needs to reach it: activity points, cups.
     virtual int count() const = 0;
     virtual bool isClaimed() const = 0;
     // Reached with `held`, and not yet claimed.
     bool waits(int held) const { return held >= count() && !isClaimed(); }
 
-    void show(Look look);
     // A milestone that can be claimed keeps the look of one not reached until the bar halts at it.
-    void showClaimedOrNot() { show(isClaimed() ? Look::Claimed : Look::NotClaimed); }
+    void SetNotGet() { show(Look::NotClaimed); }
+    void SetCanGet() { show(Look::Claimable); }
+    void SetGeted() { show(Look::Claimed); }
 
 protected:
+    enum class Look { NotClaimed, Claimable, Claimed };
+
+    void show(Look look);
     void HideAllBgs();
     // Greys what else the row's look greys once it is claimed.
     virtual void showGrey(bool) {}

@@ -27,7 +27,7 @@ void SeasonItem::BindValue(Row<CupCountRewardConfig> milestone, bool isBig) {
     PointLabel->setNumber(cfg->cupCount);
     fitPlate();
     ShowItems->show(cfg->rewardItems);
-    showClaimedOrNot();
+    isClaimed() ? SetGeted() : SetNotGet();
 }
 
 // Milestones are claimed strictly in the order of the whole table.

@@ -16,11 +16,9 @@ class Text;
 class ActiveItem : public MilestoneRow {
 public:
     void BindValue(int index, MainPageViewActive& activeView);
-    void SetCanGet() { show(Look::Claimable); }
 
     int count() const override { return _cfg->activeScore; }
     bool isClaimed() const override;
-    bool isClaimable() const;
 
 protected:
     void build() override;
@@ -28,8 +26,7 @@ protected:
     void showGrey(bool grey) override;
 
 private:
-    void SetGeted() { show(Look::Claimed); }
-    void SetNotGet() { show(Look::NotClaimed); }
+    bool isClaimable() const;
     void OnClickGetBtn();
     void GetCall(const ActiveRewardResp& resp);
 
