@@ -1,5 +1,9 @@
 #include "cards/data/card_util.hpp"
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "cards/data/card_id.hpp"
@@ -21,6 +25,45 @@ std::shared_ptr<const CardTbl> cards() {
 Row<ItemConfig> itemOf(int id) {
     const auto card = GetCard(id);
     return card ? findItem(card->itemId) : nullptr;
+}
+
+// Something read out of the card table, and read again once a push has put another table in its place. It stays the
+// same object, so a reference to it stays good.
+template <class T>
+class FromCardTable {
+public:
+    explicit FromCardTable(T (*make)(const CardTbl&)) : make_(make) {}
+
+    const T& get() {
+        const auto table = cards();
+        if (source_.lock() != table) {
+            value_ = make_(*table);
+            source_ = table;
+        }
+        return value_;
+    }
+
+private:
+    T (*make_)(const CardTbl&);
+    std::weak_ptr<const CardTbl> source_;
+    T value_{};
+};
+
+std::vector<int> colorsOf(const CardTbl& table) {
+    std::vector<int> colors;
+    for (const auto& row : table.list) {
+        const bool known = std::find(colors.begin(), colors.end(), row->color) != colors.end();
+        if (row->color != noColor && !known) colors.push_back(row->color);
+    }
+    return colors;
+}
+
+std::map<int, CardBan> bansOf(const CardTbl& table) {
+    std::map<int, CardBan> bans;
+    for (const auto& row : table.list) {
+        if (!row->ban.empty()) bans[row->ID].setData(*row);
+    }
+    return bans;
 }
 
 }  // namespace
@@ -59,16 +102,8 @@ int GetCardColorByItemID(const std::string& itemId) {
 }
 
 const std::vector<int>& GetCardTypes() {
-    static const std::vector<int> CardTypes = [] {
-        std::vector<int> colors;
-        const auto table = cards();
-        for (const auto& row : table->list) {
-            const bool known = std::find(colors.begin(), colors.end(), row->color) != colors.end();
-            if (row->color != noColor && !known) colors.push_back(row->color);
-        }
-        return colors;
-    }();
-    return CardTypes;
+    static FromCardTable<std::vector<int>> CardTypes(colorsOf);
+    return CardTypes.get();
 }
 
 std::vector<int> GetPerks() {
@@ -93,16 +128,10 @@ int GetPerkNum(int id) {
 }
 
 const CardBan* GetBanCard(int id) {
-    static const std::map<int, CardBan> banDict = [] {
-        std::map<int, CardBan> bans;
-        const auto table = cards();
-        for (const auto& row : table->list) {
-            if (!row->ban.empty()) bans[row->ID].setData(*row);
-        }
-        return bans;
-    }();
-    const auto found = banDict.find(id);
-    return found == banDict.end() ? nullptr : &found->second;
+    static FromCardTable<std::map<int, CardBan>> banDict(bansOf);
+    const auto& bans = banDict.get();
+    const auto found = bans.find(id);
+    return found == bans.end() ? nullptr : &found->second;
 }
 
 bool canSelBall(int id, const Cell& cell, int showTip) {

@@ -20,7 +20,8 @@ std::string GetCardBigIcon(const std::string& itemId);
 
 std::vector<Row<CardConfig>> GetCardListByColor(int color);
 int GetCardColorByItemID(const std::string& itemId);
-// The colours in the order in which the table first names them. Built once, like the target rules.
+// The colours in the order in which the table first names them. Like the target rules, they are read once from each
+// card table, and again when a push replaces it.
 const std::vector<int>& GetCardTypes();
 
 // The perks that a player can choose.
@@ -29,7 +30,7 @@ std::string GetPerkIcon(int id);
 std::string GetPerkName(int id);
 int GetPerkNum(int id);
 
-// Null for a card that may be aimed at any ball.
+// Null for a card that may be aimed at any ball. Good until the card table is replaced.
 const CardBan* GetBanCard(int id);
 bool canSelBall(int id, const Cell& cell, int showTip);
 

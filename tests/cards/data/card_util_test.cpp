@@ -48,5 +48,22 @@ TEST(CardUtil, ReadsTheTablesAndGivesNothingForAMissingRow) {
     EXPECT_EQ(CardUtil::GetCardColorByItemID("moon"), CardUtil::noColor);
 }
 
+TEST(CardUtil, ReadsTheColoursAndTargetRulesAgainFromATableThatAPushReplaces) {
+    const auto cardTable = [](std::vector<std::string> rows) { return ConfigDataItem{"Card", "CardConfig", rows}; };
+    const Cell blue, frozen{.color = BallColor::green, .frozen = true};
+    TableManager::Init({cardTable({R"({"ID": 1, "color": 2, "ban": "1_0"})", R"({"ID": 2, "color": 3})"})});
+    const std::vector<int>& colors = CardUtil::GetCardTypes();
+    EXPECT_THAT(colors, ElementsAre(2, 3));
+    EXPECT_FALSE(CardUtil::canSelBall(1, blue, 0));
+    EXPECT_TRUE(CardUtil::canSelBall(2, frozen, 0));
+
+    TableManager::RefreshTbl(cardTable({R"({"ID": 2, "color": 4, "ban": "2"})", R"({"ID": 1, "color": 4})"}));
+    EXPECT_THAT(CardUtil::GetCardTypes(), ElementsAre(4));
+    EXPECT_THAT(colors, ElementsAre(4)) << "a list that a caller holds is the same list";
+    EXPECT_TRUE(CardUtil::canSelBall(1, blue, 0));
+    EXPECT_FALSE(CardUtil::canSelBall(2, frozen, 0));
+    EXPECT_EQ(CardUtil::GetBanCard(1), nullptr);
+}
+
 }  // namespace
 }  // namespace orb
