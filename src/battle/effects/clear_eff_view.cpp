@@ -21,6 +21,7 @@ constexpr std::array treasurePos{Vec2{0, 0}, Vec2{-190, 0}, Vec2{190, 0}};
 // A wave's further chests go above and below the pair.
 constexpr std::array spareTreasurePos{Vec2{0, 210}, Vec2{0, -210}};
 constexpr float extraMoveTime = 1;
+constexpr std::string_view hideExtraMoveCall = "hideExtraMove";
 // Keeps the whole banner on screen over a ball at the board's side.
 constexpr float extraMoveReach = 200;
 
@@ -162,7 +163,10 @@ void ClearEffView::showExtraMove(Vec2 pos) {
     extraMoveAni->node().setWorldPosition({std::clamp(pos.x, -extraMoveReach, extraMoveReach), pos.y});
     extraMoveAni->setActive(true);
     extraMoveAni->PlayOriginal();
-    callAfter(extraMoveTime, [this] { hideExtraMove(); });
+    // The banner is this move's now, and lasts its full time.
+    cancelCalls(hideExtraMoveCall);
+    callAfter(
+        extraMoveTime, [this] { hideExtraMove(); }, hideExtraMoveCall);
 }
 
 void ClearEffView::hideExtraMove() {

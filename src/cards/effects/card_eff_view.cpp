@@ -14,7 +14,7 @@
 namespace orb {
 namespace {
 
-constexpr std::string_view stopAniCall = "stopAni";
+constexpr std::string_view stopAniCall = "stopAni", hideAniCall = "hideAni";
 
 // Shows a layer of the banner, loading its skeleton only when the card has changed.
 void open(SkeletonPlay& layer, std::string& loadedUrl, std::string url) {
@@ -46,6 +46,7 @@ bool CardEffView::idle() const {
 }
 
 void CardEffView::showEff(int id) {
+    forgetEarlierBanner();
     stock_->bgObj.setActive(true);
     if (id != CardId::Hangedman) setAniUrl(id);
     setAniBgUrl(id);
@@ -63,6 +64,7 @@ void CardEffView::setAniBgUrl(int id) {
 }
 
 void CardEffView::showWorldUp(int count) {
+    forgetEarlierBanner();
     open(stock_->upAni, upUrl, CardUtil::GetCardUpEffectUrl(CardId::World));
     stock_->upAni.Play(fmt::format("born_{}", count), false);
 }
@@ -110,6 +112,17 @@ void CardEffView::after(float seconds, void (CardEffView::*step)()) {
 void CardEffView::stopAniAfter(float seconds) {
     callAfter(
         seconds, [this] { stopAni(); }, stopAniCall);
+}
+
+void CardEffView::hideAniAfter(float seconds) {
+    callAfter(
+        seconds, [this] { hideAni(); }, hideAniCall);
+}
+
+// The banner on show is the new card's now: an earlier card's hiding or freezing, still to come, would cut it short.
+void CardEffView::forgetEarlierBanner() {
+    cancelCalls(hideAniCall);
+    cancelCalls(stopAniCall);
 }
 
 }  // namespace orb

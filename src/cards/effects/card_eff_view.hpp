@@ -116,6 +116,8 @@ private:
     void after(float seconds, void (CardEffView::*step)());
     void resumeAni();
     void stopAniAfter(float seconds);
+    void hideAniAfter(float seconds);
+    void forgetEarlierBanner();
 
     void showStarEff(const std::vector<Vec2>& pos);
     void showThemperanceEff(const std::vector<Vec2>& pos);

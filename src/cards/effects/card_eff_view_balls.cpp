@@ -43,7 +43,7 @@ void CardEffView::showSingleEmperorEff(GameBall& b, const SourceCellAndChangeCel
 
 void CardEffView::showWheel() {
     announce(CardId::Wheel);
-    after(WheelEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(WheelEffect::hideTime);
 }
 
 void CardEffView::showWheelEff(const std::vector<mapMove>& cells) {
@@ -82,7 +82,7 @@ void CardEffView::endLeangleEff() {
 
 void CardEffView::showStrength() {
     announce(CardId::Strength);
-    after(strengthHideTime, &CardEffView::hideAni);
+    hideAniAfter(strengthHideTime);
 }
 
 void CardEffView::showGarren(const Balls& pBalls) {
@@ -91,12 +91,12 @@ void CardEffView::showGarren(const Balls& pBalls) {
         stock_->getGarrenEff().setData(stock_->garrenPos.worldPosition(), ball->node().worldPosition(),
                                        ball->gridType());
     }
-    after(GarrenEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(GarrenEffect::hideTime);
 }
 
 void CardEffView::showBlade() {
     announce(CardId::Blade);
-    after(BladeEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(BladeEffect::hideTime);
 }
 
 void CardEffView::showBladeEff(const std::vector<Cell>& cells) {
@@ -106,7 +106,7 @@ void CardEffView::showBladeEff(const std::vector<Cell>& cells) {
 void CardEffView::showAeon() {
     announce(CardId::Aeon);
     showAeonEff(AeonEffect::hideTime);
-    after(AeonEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(AeonEffect::hideTime);
 }
 
 void CardEffView::showAeonEff(float time) {
@@ -129,7 +129,7 @@ void CardEffView::showWorld(const Changes& cells) {
     playSound("card-28");
     for (int i = 0; i < count; ++i)
         stock_->getWorldEffect().setData(i, anchors[i]->worldPosition(), cells[i].changeCell);
-    after(WorldEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(WorldEffect::hideTime);
 }
 
 }  // namespace orb

@@ -40,7 +40,7 @@ void CardEffView::showStarEff(const std::vector<Vec2>& pos) {
 
 void CardEffView::realShowStarEff() {
     for (auto* star : stock_->starPool.out()) star->PlayEffect();
-    after(StarEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(StarEffect::hideTime);
 }
 
 void CardEffView::showThemperance(const std::vector<CellCoordinate>& cells) {
@@ -55,7 +55,7 @@ void CardEffView::showThemperanceEff(const std::vector<Vec2>& pos) {
 
 void CardEffView::realShowThemperanceEff() {
     for (auto* splash : stock_->themperancePool.out()) splash->PlayEffect();
-    after(ThemperanceEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(ThemperanceEffect::hideTime);
 }
 
 void CardEffView::showLovers(const Changes& cells) {
@@ -70,7 +70,7 @@ void CardEffView::showLoversEff(const std::vector<Vec2>& pos) {
 
 void CardEffView::realShowLoversEff() {
     for (auto* heart : stock_->loversPool.out()) heart->PlayEffect();
-    after(LoversEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(LoversEffect::hideTime);
 }
 
 void CardEffView::showSun(const std::vector<Cell>& cells) {
@@ -85,13 +85,13 @@ void CardEffView::showSunEff(const std::vector<Vec2>& pos) {
 
 void CardEffView::realShowSunEff() {
     for (auto* sun : stock_->sunPool.out()) sun->PlayEffect();
-    after(SunEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(SunEffect::hideTime);
 }
 
 void CardEffView::showHermit(const Changes& cells) {
     announce(CardId::Hermit);
     showHermitEff(positionsOf(cells));
-    after(HermitEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(HermitEffect::hideTime);
 }
 
 void CardEffView::showHermitEff(const std::vector<Vec2>& pos) {
@@ -111,7 +111,7 @@ void CardEffView::showJustice(const Cell& trigger) {
 
 void CardEffView::realShowJusticeEff() {
     for (auto* beam : stock_->justicePool.out()) beam->playEffect();
-    after(JusticeEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(JusticeEffect::hideTime);
 }
 
 void CardEffView::showMagicine(const std::vector<CellCoordinate>& cells, const std::vector<SpecialDisappear>& spes) {
@@ -128,7 +128,7 @@ void CardEffView::showMagicineEff(const std::vector<Vec2>& pos) {
 
 void CardEffView::realShowMagicineEff() {
     for (auto* hat : stock_->magicinePool.out()) hat->PlayEffect();
-    after(MagicineEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(MagicineEffect::hideTime);
 }
 
 void CardEffView::showHangedman(const std::vector<CellCoordinate>& cells) {
@@ -152,7 +152,7 @@ void CardEffView::showHangedmanEff() {
 void CardEffView::realHangedmanEff() {
     for (auto* pig : stock_->hPigPool.out()) pig->PlayEffect();
     for (auto* bite : stock_->hangedPool.out()) bite->PlayEffect();
-    after(HangedmanEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(HangedmanEffect::hideTime);
 }
 
 void CardEffView::showDeath(const std::vector<CellCoordinate>& cells) {
@@ -179,7 +179,7 @@ void CardEffView::showPriestress(const std::vector<std::vector<Cell>>& cells) {
         }
     }
     showPriestressEff();
-    after(PriestressEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(PriestressEffect::hideTime);
 }
 
 void CardEffView::showPriestressEff() {
@@ -195,7 +195,7 @@ void CardEffView::showChariot(const std::vector<Chariot>& cells) {
 
 void CardEffView::realShowChariotEff() {
     for (auto* chariot : stock_->chariotPool.out()) chariot->playEffect();
-    after(ChariotEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(ChariotEffect::hideTime);
 }
 
 void CardEffView::showBomb(const Cell& cell) {

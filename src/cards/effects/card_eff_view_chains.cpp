@@ -41,7 +41,7 @@ void CardEffView::showDevilBall() {
 void CardEffView::realShowDevilEff() {
     for (auto* link : stock_->DevilPool.out()) link->PlayEffect();
     for (auto* bubble : stock_->DevilBubblePool.out()) bubble->PlayEffect();
-    after(DevilEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(DevilEffect::hideTime);
 }
 
 void CardEffView::recoverDevilEff() {
@@ -51,7 +51,7 @@ void CardEffView::recoverDevilEff() {
 
 void CardEffView::showHierophant() {
     announce(CardId::Hierophant);
-    after(HierophantEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(HierophantEffect::hideTime);
 }
 
 void CardEffView::showSingleHierophant(const HierophantData& data, GameBall& b) {

@@ -51,7 +51,7 @@ void CardEffView::showJudgeEff() {
 void CardEffView::realShowJudgeSword() {
     jsCount = 0;
     for (auto* sword : stock_->judgeSwords) sword->playEffect();
-    after(JudgementEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(JudgementEffect::hideTime);
 }
 
 void CardEffView::countJudgeSword() {
@@ -73,7 +73,7 @@ void CardEffView::realTowerEff() {
     for (auto* tower : stock_->towerEffPool.out()) tower->playEffect();
     for (auto* line : stock_->towerLinePool.out()) line->playEffect();
     for (auto* ground : stock_->towerIconPool.out()) ground->playEffect();
-    after(TowerEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(TowerEffect::hideTime);
 }
 
 void CardEffView::showArt(const std::vector<ArtData>& datas) {
@@ -83,7 +83,7 @@ void CardEffView::showArt(const std::vector<ArtData>& datas) {
         stock_->getArtLine().setData(stroke, index);
         showArtEff(stroke, index++);
     }
-    after(ArtEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(ArtEffect::hideTime);
 }
 
 void CardEffView::showArtEff(const ArtData& data, int index) {
@@ -113,7 +113,7 @@ void CardEffView::showMepress(const std::vector<MepressData>& datas) {
         }
     }
     after(MepressEffect::delayTime, &CardEffView::realShowMepress);
-    after(MepressEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(MepressEffect::hideTime);
 }
 
 void CardEffView::realShowMepress() {
@@ -124,7 +124,7 @@ void CardEffView::realShowMepress() {
 void CardEffView::showChalice() {
     showEff(CardId::Chalice);
     playSound("card-22-1");
-    after(ChaliceEffect::hideTime, &CardEffView::hideAni);
+    hideAniAfter(ChaliceEffect::hideTime);
 }
 
 void CardEffView::showChaliceEff(const Balls& balls) {

@@ -157,6 +157,16 @@ TEST_F(ClearEffects, OnlyOneBallIsSelectedWhileTimedHighlightsEndByThemselves) {
     EXPECT_TRUE(shown("HighlightEffect").empty());
 }
 
+TEST_F(ClearEffects, EachExtraMoveBannerStaysItsFullSecond) {
+    const auto banner = [] { return shown("extraMoveAni").size(); };
+    clears().showExtraMove({});
+    EXPECT_EQ(framesUntil([&] { return banner() == 0; }), 60);
+    clears().showExtraMove({});
+    drive.wait(0.5);
+    clears().showExtraMove({100, 0});
+    EXPECT_EQ(framesUntil([&] { return banner() == 0; }), 60);
+}
+
 TEST_F(ClearEffects, WhatAMatchLeavesPlayingNeverTouchesTheNextBoard) {
     const auto data = fired(SpecialEffect::arrowUp, {plain(3, 0)});
     RemoveBallData wave;

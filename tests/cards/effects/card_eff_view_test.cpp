@@ -1,3 +1,4 @@
+#include "cards/effects/world_effects.hpp"
 #include "cards/playback/skill_playback.hpp"
 #include "cards/scripted_skill.hpp"
 #include "devserver/rules/robot.hpp"
@@ -65,6 +66,34 @@ TEST_F(CardEffects, CancelledAimingDoesNotFreezeTheNextBanner) {
     effects().showStrength();
     drive.wait(2);
     EXPECT_NEAR(skeleton("upAni").time(), 2, 0.02);
+}
+
+// The Chalice and the Wheel keep their banners up for longer than their playback, and the next card comes at once.
+TEST_F(CardEffects, ABannerIsHiddenByItsOwnCardsTimeAloneWhateverCameBefore) {
+    const std::vector<mapMove> ring{{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 0}};
+    const struct {
+        const char* what;
+        UsePropResp earlier, next;
+        double shown;
+    } cases[] = {
+        {"the strength after the chalice",
+         {.propId = CardId::Chalice, .theChaliceResp = TheChalice{{paint(1, 0, green)}, {}, {paint(2, 0, green)}}},
+         {.propId = CardId::Strength},
+         CardEffView::strengthHideTime},
+        {"the world after the wheel",
+         {.propId = CardId::Wheel, .theWheelOfFortune = TheWheelOfFortune{{{ring}}}},
+         {.propId = CardId::World},
+         WorldEffect::hideTime},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        use(c.earlier);
+        secondsOfPlayback();
+        EXPECT_TRUE(drive.visible("upAni"));
+        use(c.next);
+        EXPECT_THAT(secondsUntil([this] { return !drive.visible("upAni"); }), Lasts(c.shown));
+    }
 }
 
 TEST_F(CardEffects, OnePigAndOneFountainServeEachColumn) {
