@@ -30,7 +30,8 @@ void ChaliceLine::setData(int x, int startY, BallColor color) {
     placeOn({x, startY});
     ani->Play(chaliceClip("guanghui_", color), true);
     const Vec2 endPos{node().position.x, top};
-    tween::move(node(), endPos, ChaliceEffect::lineTime).then([this] { recoverEff(); });
+    // At an even pace: each ball that the beam passes takes its new colour at a time set for one.
+    tween::move(node(), endPos, ChaliceEffect::lineTime).ease(Ease::Linear).then([this] { recoverEff(); });
 }
 
 }  // namespace orb

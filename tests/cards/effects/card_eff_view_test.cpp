@@ -112,6 +112,27 @@ TEST_F(CardEffects, OnePigAndOneFountainServeEachColumn) {
     EXPECT_THAT(shown("chaliceLine"), SizeIs(2));
 }
 
+TEST_F(CardEffects, EachBallTakesItsNewColourAsTheChalicesBeamReachesIt) {
+    start();
+    CardEffView::Balls balls;
+    for (const int y : {6, 3, 0}) {
+        balls.push_back(view().board().GetBall(2, y));
+        balls.back()->setChaliceData(purple);
+    }
+    effects().showChaliceEff(balls);
+    const Node& beam = *shown("chaliceLine").at(0);
+    std::vector<int> turned;
+    for (int frame = 0; frame < 70; ++frame) {
+        drive.wait(1.0 / 60);
+        for (const GameBall* ball : balls) {
+            if (ball->gridType() != purple || std::ranges::count(turned, ball->y()) > 0) continue;
+            turned.push_back(ball->y());
+            EXPECT_NEAR(beam.worldPosition().y, ball->node().worldPosition().y, 20) << "row " << ball->y();
+        }
+    }
+    EXPECT_THAT(turned, ElementsAre(6, 3, 0));
+}
+
 TEST_F(CardEffects, TheSecondMoverSeesTheirOwnColourAsBlue) {
     found.red = false;
     start();
