@@ -12,6 +12,8 @@ namespace orb {
 
 class GameBall;
 struct CardEffectStock;
+template <class T>
+class EffectPool;
 
 class CardEffView : public SingletonBehaviour<CardEffView> {
 public:
@@ -133,22 +135,21 @@ private:
     void showJudgeEff();
     void showArtEff(const ArtData& data, int index);
 
-    // The cues: each starts the objects that its card's entry prepared.
-    void realShowStarEff();
-    void realShowThemperanceEff();
-    void realShowLoversEff();
-    void realShowSunEff();
-    void realShowHermitEff();
-    void realShowJusticeEff();
-    void realShowMagicineEff();
-    void realHangedmanEff();
+    // When a two-stage card's banner goes: its class's `hideTime` after the objects start, or after the card's entry.
+    enum class HideFrom { cue, entry };
+    // The cue of a two-stage card: the objects that its entry has just placed in these pools, held on their first
+    // frame, start together, pool by pool, `Timing::delayTime` after the entry.
+    template <class Timing, class... Effects>
+    void cue(HideFrom hide, const EffectPool<Effects>&... pools);
+    // Those of the pool's objects that are out start, in the order they were taken.
+    template <class Effect>
+    static void startAll(const EffectPool<Effect>& pool);
+
+    // The cues of the other cards.
     void showDeathGhost();
-    void realShowChariotEff();
     void showDevilBall();
     void realShowDevilEff();
     void realShowJudgeSword();
-    void realTowerEff();
-    void realShowMepress();
 
     Node& bottomContent_;
     std::unique_ptr<CardEffectStock> stock_;
@@ -156,5 +157,26 @@ private:
     std::vector<DevilData> devilDatas;
     std::size_t jsCount = 0;
 };
+
+// Some classes call their start `PlayEffect`, others `playEffect`.
+template <class Effect>
+void CardEffView::startAll(const EffectPool<Effect>& pool) {
+    for (Effect* effect : pool.out()) {
+        if constexpr (requires { effect->PlayEffect(); }) {
+            effect->PlayEffect();
+        } else {
+            effect->playEffect();
+        }
+    }
+}
+
+template <class Timing, class... Effects>
+void CardEffView::cue(HideFrom hide, const EffectPool<Effects>&... pools) {
+    if (hide == HideFrom::entry) hideAniAfter(Timing::hideTime);
+    callAfter(Timing::delayTime, [this, hide, &pools...] {
+        (startAll(pools), ...);
+        if (hide == HideFrom::cue) hideAniAfter(Timing::hideTime);
+    });
+}
 
 }  // namespace orb

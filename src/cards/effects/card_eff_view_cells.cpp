@@ -35,12 +35,7 @@ void CardEffView::showStar(const std::vector<CellCoordinate>& cells) {
 
 void CardEffView::showStarEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->GetStarEffect().setData(stock_->starPos.worldPosition(), cell, false);
-    after(StarEffect::delayTime, &CardEffView::realShowStarEff);
-}
-
-void CardEffView::realShowStarEff() {
-    for (auto* star : stock_->starPool.out()) star->PlayEffect();
-    hideAniAfter(StarEffect::hideTime);
+    cue<StarEffect>(HideFrom::cue, stock_->starPool);
 }
 
 void CardEffView::showThemperance(const std::vector<CellCoordinate>& cells) {
@@ -50,12 +45,7 @@ void CardEffView::showThemperance(const std::vector<CellCoordinate>& cells) {
 
 void CardEffView::showThemperanceEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->getThemperanceEffect().setData(cell);
-    after(ThemperanceEffect::delayTime, &CardEffView::realShowThemperanceEff);
-}
-
-void CardEffView::realShowThemperanceEff() {
-    for (auto* splash : stock_->themperancePool.out()) splash->PlayEffect();
-    hideAniAfter(ThemperanceEffect::hideTime);
+    cue<ThemperanceEffect>(HideFrom::cue, stock_->themperancePool);
 }
 
 void CardEffView::showLovers(const Changes& cells) {
@@ -65,12 +55,7 @@ void CardEffView::showLovers(const Changes& cells) {
 
 void CardEffView::showLoversEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->getLoversEffect().setData(cell);
-    after(LoversEffect::delayTime, &CardEffView::realShowLoversEff);
-}
-
-void CardEffView::realShowLoversEff() {
-    for (auto* heart : stock_->loversPool.out()) heart->PlayEffect();
-    hideAniAfter(LoversEffect::hideTime);
+    cue<LoversEffect>(HideFrom::cue, stock_->loversPool);
 }
 
 void CardEffView::showSun(const std::vector<Cell>& cells) {
@@ -80,38 +65,23 @@ void CardEffView::showSun(const std::vector<Cell>& cells) {
 
 void CardEffView::showSunEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->getSunEffect().setData(cell);
-    after(SunEffect::delayTime, &CardEffView::realShowSunEff);
-}
-
-void CardEffView::realShowSunEff() {
-    for (auto* sun : stock_->sunPool.out()) sun->PlayEffect();
-    hideAniAfter(SunEffect::hideTime);
+    cue<SunEffect>(HideFrom::cue, stock_->sunPool);
 }
 
 void CardEffView::showHermit(const Changes& cells) {
     announce(CardId::Hermit);
     showHermitEff(positionsOf(cells));
-    hideAniAfter(HermitEffect::hideTime);
 }
 
 void CardEffView::showHermitEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->getHermitEffect().setData(cell);
-    after(HermitEffect::delayTime, &CardEffView::realShowHermitEff);
-}
-
-void CardEffView::realShowHermitEff() {
-    for (auto* lantern : stock_->hermitPool.out()) lantern->PlayEffect();
+    cue<HermitEffect>(HideFrom::entry, stock_->hermitPool);
 }
 
 void CardEffView::showJustice(const Cell& trigger) {
     announce(CardId::Justice);
     for (const bool isHorizontal : {false, true}) stock_->GetJusticeEffect().setTriggerData(trigger, isHorizontal);
-    after(JusticeEffect::delayTime, &CardEffView::realShowJusticeEff);
-}
-
-void CardEffView::realShowJusticeEff() {
-    for (auto* beam : stock_->justicePool.out()) beam->playEffect();
-    hideAniAfter(JusticeEffect::hideTime);
+    cue<JusticeEffect>(HideFrom::cue, stock_->justicePool);
 }
 
 void CardEffView::showMagicine(const std::vector<CellCoordinate>& cells, const std::vector<SpecialDisappear>& spes) {
@@ -123,12 +93,7 @@ void CardEffView::showMagicine(const std::vector<CellCoordinate>& cells, const s
 
 void CardEffView::showMagicineEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->getMagicineEffect().setData(cell);
-    after(MagicineEffect::delayTime, &CardEffView::realShowMagicineEff);
-}
-
-void CardEffView::realShowMagicineEff() {
-    for (auto* hat : stock_->magicinePool.out()) hat->PlayEffect();
-    hideAniAfter(MagicineEffect::hideTime);
+    cue<MagicineEffect>(HideFrom::cue, stock_->magicinePool);
 }
 
 void CardEffView::showHangedman(const std::vector<CellCoordinate>& cells) {
@@ -146,13 +111,7 @@ void CardEffView::showHangedman(const std::vector<CellCoordinate>& cells) {
 }
 
 void CardEffView::showHangedmanEff() {
-    after(HangedmanEffect::delayTime, &CardEffView::realHangedmanEff);
-}
-
-void CardEffView::realHangedmanEff() {
-    for (auto* pig : stock_->hPigPool.out()) pig->PlayEffect();
-    for (auto* bite : stock_->hangedPool.out()) bite->PlayEffect();
-    hideAniAfter(HangedmanEffect::hideTime);
+    cue<HangedmanEffect>(HideFrom::cue, stock_->hPigPool, stock_->hangedPool);
 }
 
 void CardEffView::showDeath(const std::vector<CellCoordinate>& cells) {
@@ -167,7 +126,7 @@ void CardEffView::showDeath(const std::vector<CellCoordinate>& cells) {
 }
 
 void CardEffView::showDeathGhost() {
-    for (auto* ghost : stock_->deathGPool.out()) ghost->playEffect();
+    startAll(stock_->deathGPool);
 }
 
 void CardEffView::showPriestress(const std::vector<std::vector<Cell>>& cells) {
@@ -183,19 +142,14 @@ void CardEffView::showPriestress(const std::vector<std::vector<Cell>>& cells) {
 }
 
 void CardEffView::showPriestressEff() {
-    for (auto* bloom : stock_->priestressEPool.out()) bloom->playEffect();
-    for (auto* ray : stock_->priestressLPool.out()) ray->playEffect();
+    startAll(stock_->priestressEPool);
+    startAll(stock_->priestressLPool);
 }
 
 void CardEffView::showChariot(const std::vector<Chariot>& cells) {
     announce(CardId::Chariot);
     for (const Chariot& chariot : cells) stock_->getChariotEffect().setData(chariot);
-    after(ChariotEffect::delayTime, &CardEffView::realShowChariotEff);
-}
-
-void CardEffView::realShowChariotEff() {
-    for (auto* chariot : stock_->chariotPool.out()) chariot->playEffect();
-    hideAniAfter(ChariotEffect::hideTime);
+    cue<ChariotEffect>(HideFrom::cue, stock_->chariotPool);
 }
 
 void CardEffView::showBomb(const Cell& cell) {

@@ -39,8 +39,8 @@ void CardEffView::showDevilBall() {
 }
 
 void CardEffView::realShowDevilEff() {
-    for (auto* link : stock_->DevilPool.out()) link->PlayEffect();
-    for (auto* bubble : stock_->DevilBubblePool.out()) bubble->PlayEffect();
+    startAll(stock_->DevilPool);
+    startAll(stock_->DevilBubblePool);
     hideAniAfter(DevilEffect::hideTime);
 }
 

@@ -66,14 +66,7 @@ void CardEffView::showTower(const std::vector<TowerData>& list, const std::vecto
     for (const Cell& cell : cells) stock_->getTowerEffect().setData(cell, color);
     for (const TowerData& line : list) stock_->getTowerLine().setData(line, color);
     for (const Cell& cell : cells) stock_->getTowerBgIcon().setData(cell);
-    after(TowerEffect::delayTime, &CardEffView::realTowerEff);
-}
-
-void CardEffView::realTowerEff() {
-    for (auto* tower : stock_->towerEffPool.out()) tower->playEffect();
-    for (auto* line : stock_->towerLinePool.out()) line->playEffect();
-    for (auto* ground : stock_->towerIconPool.out()) ground->playEffect();
-    hideAniAfter(TowerEffect::hideTime);
+    cue<TowerEffect>(HideFrom::cue, stock_->towerEffPool, stock_->towerLinePool, stock_->towerIconPool);
 }
 
 void CardEffView::showArt(const std::vector<ArtData>& datas) {
@@ -112,13 +105,7 @@ void CardEffView::showMepress(const std::vector<MepressData>& datas) {
             stock_->GetMepressIcon().setData(run.startX, cell);
         }
     }
-    after(MepressEffect::delayTime, &CardEffView::realShowMepress);
-    hideAniAfter(MepressEffect::hideTime);
-}
-
-void CardEffView::realShowMepress() {
-    for (auto* flower : stock_->mepressPool.out()) flower->playEffect();
-    for (auto* icon : stock_->mepressIconPool.out()) icon->playEffect();
+    cue<MepressEffect>(HideFrom::entry, stock_->mepressPool, stock_->mepressIconPool);
 }
 
 void CardEffView::showChalice() {
