@@ -29,8 +29,6 @@ public:
 
     // Cuts short whatever is on show or still to come, for the end of a match.
     void putAway();
-    // No banner is up, and every effect object is hidden, destroyed or back in its pool.
-    bool idle() const;
 
     // The banner (card_eff_view.cpp)
 
@@ -104,6 +102,10 @@ public:
     void showMepress(const std::vector<MepressData>& datas);
     void showChalice();
     void showChaliceEff(const Balls& balls);
+
+    // Probes: read by the tests and the soak, never by the game.
+    // No banner is up, and every effect object is hidden, destroyed or back in its pool.
+    bool idle() const;
 
 protected:
     void build() override;

@@ -34,7 +34,6 @@ struct CardEffectStock {
     CardEffectStock(Node& view, Node& bottom);
 
     void recoverAll();
-    bool allRecovered() const;
 
     // The banner's layers, from the back.
     Node& bgObj;
@@ -155,6 +154,9 @@ struct CardEffectStock {
         effect.setActive(true);
         return effect;
     }
+
+    // Probes: read by the tests and the soak, never by the game.
+    bool allRecovered() const;
 
 private:
     std::vector<Node*> singleNodes() const;
