@@ -48,7 +48,12 @@ bool CardEffView::idle() const {
 void CardEffView::showEff(int id) {
     forgetEarlierBanner();
     stock_->bgObj.setActive(true);
-    if (id != CardId::Hangedman) setAniUrl(id);
+    // The Hanged Man has a backdrop but no banner, not even one that an earlier card left up.
+    if (id != CardId::Hangedman) {
+        setAniUrl(id);
+    } else {
+        stock_->upAni.setActive(false);
+    }
     setAniBgUrl(id);
 }
 

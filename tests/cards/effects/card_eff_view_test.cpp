@@ -84,6 +84,10 @@ TEST_F(CardEffects, ABannerIsHiddenByItsOwnCardsTimeAloneWhateverCameBefore) {
          {.propId = CardId::Wheel, .theWheelOfFortune = TheWheelOfFortune{{{ring}}}},
          {.propId = CardId::World},
          WorldEffect::hideTime},
+        {"the hanged man, who has none, after the chalice",
+         {.propId = CardId::Chalice, .theChaliceResp = TheChalice{{paint(1, 0, green)}}},
+         {.propId = CardId::Hangedman},
+         0},
     };
     start();
     for (const auto& c : cases) {
