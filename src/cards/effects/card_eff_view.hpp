@@ -4,6 +4,8 @@
 // Its node has the same origin as the balls' container, the board's centre, and is drawn over the heads-up display.
 #pragma once
 
+#include <algorithm>
+
 #include "cards/data/chain_geometry.hpp"
 #include "cards/data/line_geometry.hpp"
 #include "framework/core/singleton_behaviour.hpp"
@@ -139,13 +141,26 @@ private:
 
     // When a two-stage card's banner goes: its class's `hideTime` after the objects start, or after the card's entry.
     enum class HideFrom { cue, entry };
-    // The cue of a two-stage card: the objects that its entry has just placed in these pools, held on their first
-    // frame, start together, pool by pool, `Timing::delayTime` after the entry.
-    template <class Timing, class... Effects>
-    void cue(HideFrom hide, const EffectPool<Effects>&... pools);
-    // Those of the pool's objects that are out start, in the order they were taken.
-    template <class Effect>
-    static void startAll(const EffectPool<Effect>& pool);
+    // The cue of a two-stage card: `Timing::delayTime` after the entry, `step` starts the objects that the entry has
+    // just placed in the pools, held on their first frame.
+    template <class Timing>
+    void cue(HideFrom hide, void (CardEffView::*step)());
+    // The objects that are out start, pool by pool, each pool's in the order they were taken.
+    template <class... Effects>
+    static void startAll(const EffectPool<Effects>&... pools);
+
+    // The cues of the two-stage cards.
+    void realShowStarEff();
+    void realShowThemperanceEff();
+    void realShowLoversEff();
+    void realShowSunEff();
+    void realShowHermitEff();
+    void realShowJusticeEff();
+    void realShowMagicineEff();
+    void realHangedmanEff();
+    void realShowChariotEff();
+    void realTowerEff();
+    void realShowMepress();
 
     // The cues of the other cards.
     void showDeathGhost();
@@ -161,22 +176,23 @@ private:
 };
 
 // Some classes call their start `PlayEffect`, others `playEffect`.
-template <class Effect>
-void CardEffView::startAll(const EffectPool<Effect>& pool) {
-    for (Effect* effect : pool.out()) {
+template <class... Effects>
+void CardEffView::startAll(const EffectPool<Effects>&... pools) {
+    const auto start = [](auto* effect) {
         if constexpr (requires { effect->PlayEffect(); }) {
             effect->PlayEffect();
         } else {
             effect->playEffect();
         }
-    }
+    };
+    (std::ranges::for_each(pools.out(), start), ...);
 }
 
-template <class Timing, class... Effects>
-void CardEffView::cue(HideFrom hide, const EffectPool<Effects>&... pools) {
+template <class Timing>
+void CardEffView::cue(HideFrom hide, void (CardEffView::*step)()) {
     if (hide == HideFrom::entry) hideAniAfter(Timing::hideTime);
-    callAfter(Timing::delayTime, [this, hide, &pools...] {
-        (startAll(pools), ...);
+    callAfter(Timing::delayTime, [this, hide, step] {
+        (this->*step)();
         if (hide == HideFrom::cue) hideAniAfter(Timing::hideTime);
     });
 }

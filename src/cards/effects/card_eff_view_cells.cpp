@@ -35,7 +35,11 @@ void CardEffView::showStar(const std::vector<CellCoordinate>& cells) {
 
 void CardEffView::showStarEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->GetStarEffect().setData(stock_->starPos.worldPosition(), cell, false);
-    cue<StarEffect>(HideFrom::cue, stock_->starPool);
+    cue<StarEffect>(HideFrom::cue, &CardEffView::realShowStarEff);
+}
+
+void CardEffView::realShowStarEff() {
+    startAll(stock_->starPool);
 }
 
 void CardEffView::showThemperance(const std::vector<CellCoordinate>& cells) {
@@ -45,7 +49,11 @@ void CardEffView::showThemperance(const std::vector<CellCoordinate>& cells) {
 
 void CardEffView::showThemperanceEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->getThemperanceEffect().setData(cell);
-    cue<ThemperanceEffect>(HideFrom::cue, stock_->themperancePool);
+    cue<ThemperanceEffect>(HideFrom::cue, &CardEffView::realShowThemperanceEff);
+}
+
+void CardEffView::realShowThemperanceEff() {
+    startAll(stock_->themperancePool);
 }
 
 void CardEffView::showLovers(const Changes& cells) {
@@ -55,7 +63,11 @@ void CardEffView::showLovers(const Changes& cells) {
 
 void CardEffView::showLoversEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->getLoversEffect().setData(cell);
-    cue<LoversEffect>(HideFrom::cue, stock_->loversPool);
+    cue<LoversEffect>(HideFrom::cue, &CardEffView::realShowLoversEff);
+}
+
+void CardEffView::realShowLoversEff() {
+    startAll(stock_->loversPool);
 }
 
 void CardEffView::showSun(const std::vector<Cell>& cells) {
@@ -65,7 +77,11 @@ void CardEffView::showSun(const std::vector<Cell>& cells) {
 
 void CardEffView::showSunEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->getSunEffect().setData(cell);
-    cue<SunEffect>(HideFrom::cue, stock_->sunPool);
+    cue<SunEffect>(HideFrom::cue, &CardEffView::realShowSunEff);
+}
+
+void CardEffView::realShowSunEff() {
+    startAll(stock_->sunPool);
 }
 
 void CardEffView::showHermit(const Changes& cells) {
@@ -75,13 +91,21 @@ void CardEffView::showHermit(const Changes& cells) {
 
 void CardEffView::showHermitEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->getHermitEffect().setData(cell);
-    cue<HermitEffect>(HideFrom::entry, stock_->hermitPool);
+    cue<HermitEffect>(HideFrom::entry, &CardEffView::realShowHermitEff);
+}
+
+void CardEffView::realShowHermitEff() {
+    startAll(stock_->hermitPool);
 }
 
 void CardEffView::showJustice(const Cell& trigger) {
     announce(CardId::Justice);
     for (const bool isHorizontal : {false, true}) stock_->GetJusticeEffect().setTriggerData(trigger, isHorizontal);
-    cue<JusticeEffect>(HideFrom::cue, stock_->justicePool);
+    cue<JusticeEffect>(HideFrom::cue, &CardEffView::realShowJusticeEff);
+}
+
+void CardEffView::realShowJusticeEff() {
+    startAll(stock_->justicePool);
 }
 
 void CardEffView::showMagicine(const std::vector<CellCoordinate>& cells, const std::vector<SpecialDisappear>& spes) {
@@ -93,7 +117,11 @@ void CardEffView::showMagicine(const std::vector<CellCoordinate>& cells, const s
 
 void CardEffView::showMagicineEff(const std::vector<Vec2>& pos) {
     for (const Vec2 cell : pos) stock_->getMagicineEffect().setData(cell);
-    cue<MagicineEffect>(HideFrom::cue, stock_->magicinePool);
+    cue<MagicineEffect>(HideFrom::cue, &CardEffView::realShowMagicineEff);
+}
+
+void CardEffView::realShowMagicineEff() {
+    startAll(stock_->magicinePool);
 }
 
 void CardEffView::showHangedman(const std::vector<CellCoordinate>& cells) {
@@ -111,7 +139,11 @@ void CardEffView::showHangedman(const std::vector<CellCoordinate>& cells) {
 }
 
 void CardEffView::showHangedmanEff() {
-    cue<HangedmanEffect>(HideFrom::cue, stock_->hPigPool, stock_->hangedPool);
+    cue<HangedmanEffect>(HideFrom::cue, &CardEffView::realHangedmanEff);
+}
+
+void CardEffView::realHangedmanEff() {
+    startAll(stock_->hPigPool, stock_->hangedPool);
 }
 
 void CardEffView::showDeath(const std::vector<CellCoordinate>& cells) {
@@ -142,14 +174,17 @@ void CardEffView::showPriestress(const std::vector<std::vector<Cell>>& cells) {
 }
 
 void CardEffView::showPriestressEff() {
-    startAll(stock_->priestressEPool);
-    startAll(stock_->priestressLPool);
+    startAll(stock_->priestressEPool, stock_->priestressLPool);
 }
 
 void CardEffView::showChariot(const std::vector<Chariot>& cells) {
     announce(CardId::Chariot);
     for (const Chariot& chariot : cells) stock_->getChariotEffect().setData(chariot);
-    cue<ChariotEffect>(HideFrom::cue, stock_->chariotPool);
+    cue<ChariotEffect>(HideFrom::cue, &CardEffView::realShowChariotEff);
+}
+
+void CardEffView::realShowChariotEff() {
+    startAll(stock_->chariotPool);
 }
 
 void CardEffView::showBomb(const Cell& cell) {

@@ -66,7 +66,11 @@ void CardEffView::showTower(const std::vector<TowerData>& list, const std::vecto
     for (const Cell& cell : cells) stock_->getTowerEffect().setData(cell, color);
     for (const TowerData& line : list) stock_->getTowerLine().setData(line, color);
     for (const Cell& cell : cells) stock_->getTowerBgIcon().setData(cell);
-    cue<TowerEffect>(HideFrom::cue, stock_->towerEffPool, stock_->towerLinePool, stock_->towerIconPool);
+    cue<TowerEffect>(HideFrom::cue, &CardEffView::realTowerEff);
+}
+
+void CardEffView::realTowerEff() {
+    startAll(stock_->towerEffPool, stock_->towerLinePool, stock_->towerIconPool);
 }
 
 void CardEffView::showArt(const std::vector<ArtData>& datas) {
@@ -105,7 +109,11 @@ void CardEffView::showMepress(const std::vector<MepressData>& datas) {
             stock_->GetMepressIcon().setData(run.startX, cell);
         }
     }
-    cue<MepressEffect>(HideFrom::entry, stock_->mepressPool, stock_->mepressIconPool);
+    cue<MepressEffect>(HideFrom::entry, &CardEffView::realShowMepress);
+}
+
+void CardEffView::realShowMepress() {
+    startAll(stock_->mepressPool, stock_->mepressIconPool);
 }
 
 void CardEffView::showChalice() {
