@@ -29,12 +29,19 @@ int toInt(std::string_view text, std::string_view key) {
     return *value;
 }
 
-// The key's entries, each of at least `parts` numbers; none if the script lacks the key.
+// A key that is written with nothing after its "=" counts as left out.
+std::optional<std::string_view> valueOf(const std::string& key) {
+    const auto found = _dic.find(key);
+    if (found == _dic.end() || found->second.empty()) return std::nullopt;
+    return found->second;
+}
+
+// The key's entries, each of at least `parts` numbers; none if the script leaves the key out.
 std::vector<Entry> entriesOf(const std::string& key, std::size_t parts) {
     std::vector<Entry> entries;
-    const auto found = _dic.find(key);
-    if (found == _dic.end()) return entries;
-    for (const auto text : split(found->second, ',')) {
+    const auto value = valueOf(key);
+    if (!value) return entries;
+    for (const auto text : split(*value, ',')) {
         Entry& entry = entries.emplace_back();
         for (const auto part : split(text, '_')) entry.push_back(toInt(part, key));
         require(entry.size() >= parts, key, "an entry is too short");
@@ -117,8 +124,9 @@ void readText(std::string Text) {
 }
 
 int guideMax() {
-    const auto found = _dic.find("guide_max");
-    return found == _dic.end() ? defaultStepCount : toInt(found->second, found->first);
+    const std::string key = "guide_max";
+    const auto value = valueOf(key);
+    return value ? toInt(*value, key) : defaultStepCount;
 }
 
 GuideBoardData generateGuideData(int id) {

@@ -44,12 +44,28 @@ TEST(GuideScript, AnItemHasATargetOnlyWithThreeParts) {
     }
 }
 
+TEST(GuideScript, ReadsAKeyWithABlankValueAsLeftOut) {
+    const auto step = firstStep("guide_max = \n" + twoBalls +
+                                "guide_move_1 = 0_0_1_1_0\n"
+                                "guide_dis_1 = \n"
+                                "guide_spe_1 =  \n"
+                                "guide_speEff_1 = \n"
+                                "guide_item_1 = \n");
+    EXPECT_EQ(GuideUtil::guideMax(), 7);
+    EXPECT_EQ(step.moveData->partner(), (CellCoordinate{1, 0}));
+    EXPECT_TRUE(step.disData.disCells.empty());
+    EXPECT_TRUE(step.disData.speCells.empty());
+    EXPECT_FALSE(step.disData.speEff);
+    EXPECT_FALSE(step.itemData);
+}
+
 TEST(GuideScript, RefusesAStepThatIsMalformedOrCannotBeFinished) {
     const struct {
         const char* what;
         std::string script;
     } cases[] = {
         {"no board", "guide_item_1 = 1"},
+        {"a blank board", "board_1 = \nguide_item_1 = 1"},
         {"a short entry", "board_1 = 0_0_2\nguide_item_1 = 1"},
         {"a word", "board_1 = 0_0_red_0\nguide_item_1 = 1"},
         {"a ball off the board", "board_1 = 7_0_2_0\nguide_item_1 = 1"},
