@@ -31,8 +31,7 @@ void MatchingView::build() {
     elapsed = &look::label(*findPart, "elapsed", "", {0, -66}, look::heading(32));
     estlmated = &look::label(*findPart, "estlmated", "", {0, -114}, look::muted(26));
     btnCancel = &look::button(*findPart, "btnCancel", "match_cancel", {0, -500}, look::bigButton, look::Tone::Red);
-
-    self_ = PlayerPlate::create(node(), true);
+    self_ = PlayerPlate::create(*findPart, true);
 
     enemyPart = &node().addChild("enemyPart");
     look::caption(*enemyPart, "title", "match_found", {0, 540}, look::title(52));

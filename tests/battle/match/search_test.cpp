@@ -70,9 +70,11 @@ TEST_F(Search, ShowsTheOpponentForTwoSecondsAndHoldsEarlyResultsBack) {
     found.red = false;
     watchBoard();
     search();
+    EXPECT_EQ(drive.text("sName"), player().detail.nickName);
     findOpponent();
     drive.until("enemyPart");
     EXPECT_EQ(drive.text("eName"), "对手");
+    EXPECT_FALSE(drive.visible("sPlate")) << "the player's own plate leaves with the search";
     drive.wait(0.8);
     shot("opponent");
     deliver(record(idleMove()));
