@@ -8,22 +8,11 @@
 namespace orb {
 namespace {
 
-// The breath before and after a frame appears or moves.
-constexpr float showPause = 0.5f;
 constexpr float purplePause = 0.3f;
 
-bool hasPooledFrames(FieldType field) {
-    return field == FieldType::dynamicBorder || field == FieldType::highEnergyFrame || field == FieldType::burstFrame;
-}
-
-float removalWait(FieldType field) {
-    switch (field) {
-        case FieldType::flashFrame: return RemoveWaitTime::flashTime;
-        case FieldType::dynamicBorder: return RemoveWaitTime::dynamicBorderTime;
-        case FieldType::highEnergyFrame: return RemoveWaitTime::highEnergyFrameTime;
-        case FieldType::burstFrame: return RemoveWaitTime::burstTime;
-        default: return 0;
-    }
+// A dynamic border that a wave clears takes the extra move from the rest of the move.
+void endExtraMove() {
+    GameCoreView::Instance()->replay().changeExtraMoveByDynamic();
 }
 
 }  // namespace
@@ -38,6 +27,25 @@ void GameFieldMgr::build() {
         return parent.spawn<HighEnergyFrame>("HighEnergyFrame", upField);
     });
     burstPool = pools_.add<BurstFrame>(upField, "BurstFrame");
+
+    rules_[FieldType::flashFrame] = std::make_unique<FlashFrameRule>(*falshEff);
+    rules_[FieldType::purpleSpecialCell] =
+        std::make_unique<BallsChangeRule>(&BallBoard::addPurpleSpecialCell, purplePause);
+    rules_[FieldType::orangeCowboy] = std::make_unique<BallsChangeRule>(&BallBoard::addCowBoyCell, 0);
+    rules_[FieldType::dynamicBorder] = std::make_unique<FramesRule<DynamicBorder>>(
+        dynamicPool, [this]() -> DynamicBorder& { return GetDynamicBorder(); }, RemoveWaitTime::dynamicBorderTime,
+        endExtraMove);
+    rules_[FieldType::highEnergyFrame] = std::make_unique<FramesRule<HighEnergyFrame>>(
+        highEnergyPool, [this]() -> HighEnergyFrame& { return GetHighEnergyFrame(); },
+        RemoveWaitTime::highEnergyFrameTime);
+    rules_[FieldType::burstFrame] = std::make_unique<FramesRule<BurstFrame>>(
+        burstPool, [this]() -> BurstFrame& { return GetBurstFrame(); }, RemoveWaitTime::burstTime);
+    rules_[FieldType::highlightElement] = std::make_unique<HighlightRule>(_curHighInfo);
+}
+
+FieldRule& GameFieldMgr::rule() {
+    const auto found = rules_.find(GameMgr::fieldID);
+    return found == rules_.end() ? plainRule_ : *found->second;
 }
 
 void GameFieldMgr::setData(std::vector<FieldCellInfo> list, std::optional<HighLightInfo> hightInfo) {
@@ -56,101 +64,42 @@ bool GameFieldMgr::allRecovered() const {
     return pools_.outCount() == 0 && !falshEff->activeSelf();
 }
 
+// With no field data the first turn starts at once, also under a rule that would introduce its overlays.
 void GameFieldMgr::initField() {
-    const FieldType field = GameMgr::fieldID;
-    const bool introduced =
-        hasPooledFrames(field) || field == FieldType::flashFrame || field == FieldType::highlightElement;
-    if (introduced && (!cells.empty() || _curHighInfo)) {
-        startRoutine(introduce());
+    FieldRule& match = rule();
+    if (match.waits.introduced && (!cells.empty() || _curHighInfo)) {
+        startRoutine(introduce(&match));
     } else {
         GameMgr::Instance()->sendTimeReq(true);
     }
 }
 
-Routine GameFieldMgr::introduce() {
-    co_await seconds(showPause);
-    if (hasPooledFrames(GameMgr::fieldID)) {
-        addFrames(cells);
-    } else if (GameMgr::fieldID == FieldType::flashFrame && !cells.empty()) {
-        falshEff->setData(cells.front());
-    } else if (GameMgr::fieldID == FieldType::highlightElement && _curHighInfo) {
-        GameCoreView::Instance()->board().initHighLightElement(*_curHighInfo);
-    }
-    co_await seconds(showPause);
+Routine GameFieldMgr::introduce(FieldRule* rule) {
+    co_await seconds(FieldRule::breath);
+    rule->introduce(cells, _curHighInfo);
+    co_await seconds(FieldRule::breath);
     GameMgr::Instance()->sendTimeReq(true);
 }
 
 void GameFieldMgr::changeField(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>& highInfo) {
-    const FieldType field = GameMgr::fieldID;
-    if (field == FieldType::flashFrame && !list.empty()) {
-        startRoutine(moveFlashFrame(list.front()));
-        return;
-    }
-    if (field == FieldType::purpleSpecialCell && !list.empty()) {
-        GameCoreView::Instance()->board().addPurpleSpecialCell(list);
-        startRoutine(endBattleAfter(purplePause));
-        return;
-    }
-    if (field == FieldType::orangeCowboy) {
-        GameCoreView::Instance()->board().addCowBoyCell(list);
-    } else if (hasPooledFrames(field)) {
-        addFrames(list);
-    } else if (field == FieldType::highlightElement && highInfo) {
-        const BallColor oldColor = _curHighInfo.value_or(*highInfo).highLightColor;
-        _curHighInfo = highInfo;
-        GameCoreView::Instance()->board().changeHighLightElement(oldColor, *highInfo);
-    }
-    GameMgr::Instance()->realBattleEnd();
+    FieldRule& match = rule();
+    if (!match.changes(list, highInfo)) return GameMgr::Instance()->realBattleEnd();
+    startRoutine(change(&match, list, highInfo));
 }
 
-Routine GameFieldMgr::moveFlashFrame(FieldCellInfo cell) {
-    co_await seconds(showPause);
-    falshEff->changeData(cell);
-    co_await endBattleAfter(showPause);
-}
-
-Routine GameFieldMgr::endBattleAfter(float pause) {
-    co_await seconds(pause);
+// A routine runs at once up to its first wait, so a rule without pauses ends the result before this returns.
+Routine GameFieldMgr::change(FieldRule* rule, std::vector<FieldCellInfo> list, std::optional<HighLightInfo> highInfo) {
+    if (rule->waits.beforeChange > 0) co_await seconds(rule->waits.beforeChange);
+    rule->change(list, highInfo);
+    if (rule->waits.afterChange > 0) co_await seconds(rule->waits.afterChange);
     GameMgr::Instance()->realBattleEnd();
 }
 
 void GameFieldMgr::removeField(const std::vector<Cell>& frams, RemoveBallData& rdata) {
     if (frams.empty()) return;
-    const FieldType field = GameMgr::fieldID;
-    if (field == FieldType::flashFrame) falshEff->playEffect();
-    for (const Cell& cell : frams) {
-        FieldFrame* frame = frameOn(cell.coordinate());
-        if (!frame) continue;
-        frame->playEffect();
-        if (field == FieldType::dynamicBorder) GameCoreView::Instance()->replay().changeExtraMoveByDynamic();
-    }
-    rdata.waitAtLeast(removalWait(field));
-}
-
-void GameFieldMgr::addFrames(const std::vector<FieldCellInfo>& list) {
-    for (const FieldCellInfo& info : list) {
-        FieldFrame* frame = frameOn(info.cell.coordinate());
-        if (frame && !frame->leaving()) continue;
-        (frame ? *frame : takeFrame()).setData(info.cell);
-    }
-}
-
-FieldFrame& GameFieldMgr::takeFrame() {
-    if (GameMgr::fieldID == FieldType::dynamicBorder) return GetDynamicBorder();
-    if (GameMgr::fieldID == FieldType::highEnergyFrame) return GetHighEnergyFrame();
-    return GetBurstFrame();
-}
-
-FieldFrame* GameFieldMgr::frameOn(CellCoordinate cell) const {
-    const auto among = [cell](const auto& pool) -> FieldFrame* {
-        for (FieldFrame* frame : pool.out()) {
-            if (frame->key() == cell) return frame;
-        }
-        return nullptr;
-    };
-    if (GameMgr::fieldID == FieldType::dynamicBorder) return among(dynamicPool);
-    if (GameMgr::fieldID == FieldType::highEnergyFrame) return among(highEnergyPool);
-    return among(burstPool);
+    FieldRule& match = rule();
+    match.remove(frams);
+    rdata.waitAtLeast(match.waits.removal);
 }
 
 }  // namespace orb

@@ -1,14 +1,18 @@
 // Draws the match's field rule: the frames that the server lists, their introduction before the first turn, their
-// removal during a wave and their update after each result. It never decides where a frame is or what it scores.
+// removal during a wave and their update after each result. It never decides where a frame is or what it scores. What
+// each rule shows is told in `field_rules.hpp`; this runs the match's rule with its waits.
 #pragma once
+
+#include <map>
+#include <memory>
 
 #include "battle/effects/effect_pools.hpp"
 #include "battle/effects/field/field_frames.hpp"
+#include "battle/effects/field/field_rules.hpp"
 #include "framework/core/singleton_behaviour.hpp"
 
 namespace orb {
 
-class FlashFrame;
 struct RemoveBallData;
 
 class GameFieldMgr : public SingletonBehaviour<GameFieldMgr> {
@@ -19,7 +23,6 @@ public:
     void setData(std::vector<FieldCellInfo> list, std::optional<HighLightInfo> hightInfo);
     // Puts every overlay away, and drops an introduction or update that is still waiting. Also for the end of a match.
     void initHide();
-    bool allRecovered() const;
 
     // The introduction. It ends by calling `GameMgr::sendTimeReq(true)`.
     void initField();
@@ -30,17 +33,17 @@ public:
 
     const std::optional<HighLightInfo>& highInfo() const { return _curHighInfo; }
 
+    // Probes: read by the tests and the soak, never by the game.
+    bool allRecovered() const;
+
 protected:
     void build() override;
 
 private:
-    Routine introduce();
-    Routine moveFlashFrame(FieldCellInfo cell);
-    Routine endBattleAfter(float pause);
-
-    void addFrames(const std::vector<FieldCellInfo>& list);
-    FieldFrame& takeFrame();
-    FieldFrame* frameOn(CellCoordinate cell) const;
+    // The match's rule.
+    FieldRule& rule();
+    Routine introduce(FieldRule* rule);
+    Routine change(FieldRule* rule, std::vector<FieldCellInfo> list, std::optional<HighLightInfo> highInfo);
 
     DynamicBorder& GetDynamicBorder() { return dynamicPool.take(); }
     HighEnergyFrame& GetHighEnergyFrame() { return highEnergyPool.take(); }
@@ -56,6 +59,10 @@ private:
     EffectPool<DynamicBorder> dynamicPool;
     EffectPool<HighEnergyFrame> highEnergyPool;
     EffectPool<BurstFrame> burstPool;
+
+    // The rules with something to show; any other is `plainRule_`.
+    std::map<FieldType, std::unique_ptr<FieldRule>> rules_;
+    FieldRule plainRule_;
 };
 
 }  // namespace orb
