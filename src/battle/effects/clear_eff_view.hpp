@@ -63,6 +63,8 @@ public:
 
     // For the end of a match: whatever still plays is put away and calls nothing back.
     void recoverAll();
+
+    // Probes: read by the tests and the soak, never by the game.
     bool allRecovered() const;
 
 protected:

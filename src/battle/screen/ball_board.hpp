@@ -21,9 +21,6 @@ public:
 
     explicit BallBoard(GameCoreView& view) : view_(view) {}
 
-    // Told of the server's board just before it is laid over the balls.
-    Signal<const std::vector<Cell>&> beforeServerBoard;
-
     GameCoreView& view() const { return view_; }
     bool contains(CellCoordinate cell) const;
     GameBall* GetBall(int x, int y) const;
@@ -66,6 +63,10 @@ public:
     void addCowBoyCell(const std::vector<FieldCellInfo>& list);
     void initHighLightElement(const HighLightInfo& info);
     void changeHighLightElement(BallColor color, const HighLightInfo& info);
+
+    // Probes: read by the tests and the soak, never by the game.
+    // Told of the server's board just before it is laid over the balls.
+    Signal<const std::vector<Cell>&> beforeServerBoard;
 
 private:
     Routine shakeColumns(float delay);

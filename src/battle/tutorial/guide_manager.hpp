@@ -22,6 +22,7 @@ public:
     // With the packaged script, unless given the text of another.
     explicit GuideManager(std::optional<std::string> script = {}) : script_(std::move(script)) {}
 
+    // Probes: read by the tests and the soak, never by the game.
     // The step that waits for the player; null while one plays out, and when the tutorial is over.
     const GuideBoardData* waitingStep() const { return inGameGuide ? &gData : nullptr; }
 
