@@ -76,21 +76,21 @@ void GameFieldMgr::initField() {
 
 Routine GameFieldMgr::introduce(FieldRule* rule) {
     co_await seconds(FieldRule::breath);
-    rule->introduce(cells, _curHighInfo);
+    rule->introduce({cells, _curHighInfo});
     co_await seconds(FieldRule::breath);
     GameMgr::Instance()->sendTimeReq(true);
 }
 
 void GameFieldMgr::changeField(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>& highInfo) {
     FieldRule& match = rule();
-    if (!match.changes(list, highInfo)) return GameMgr::Instance()->realBattleEnd();
+    if (!match.changes({list, highInfo})) return GameMgr::Instance()->realBattleEnd();
     startRoutine(change(&match, list, highInfo));
 }
 
 // A routine runs at once up to its first wait, so a rule without pauses ends the result before this returns.
 Routine GameFieldMgr::change(FieldRule* rule, std::vector<FieldCellInfo> list, std::optional<HighLightInfo> highInfo) {
     if (rule->waits.beforeChange > 0) co_await seconds(rule->waits.beforeChange);
-    rule->change(list, highInfo);
+    rule->change({list, highInfo});
     if (rule->waits.afterChange > 0) co_await seconds(rule->waits.afterChange);
     GameMgr::Instance()->realBattleEnd();
 }

@@ -19,20 +19,20 @@ FlashFrameRule::FlashFrameRule(FlashFrame& frame)
           {.introduced = true, .beforeChange = breath, .afterChange = breath, .removal = RemoveWaitTime::flashTime}),
       frame_(frame) {}
 
-void FlashFrameRule::introduce(const std::vector<FieldCellInfo>& cells, const std::optional<HighLightInfo>&) {
-    if (!cells.empty()) frame_.setData(cells.front());
+void FlashFrameRule::introduce(const FieldData& start) {
+    if (!start.cells.empty()) frame_.setData(start.cells.front());
 }
 
-void FlashFrameRule::change(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>&) {
-    frame_.changeData(list.front());
+void FlashFrameRule::change(const FieldData& update) {
+    frame_.changeData(update.cells.front());
 }
 
 void FlashFrameRule::remove(const std::vector<Cell>&) {
     frame_.playEffect();
 }
 
-void BallsChangeRule::change(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>&) {
-    (board().*change_)(list);
+void BallsChangeRule::change(const FieldData& update) {
+    (board().*change_)(update.cells);
 }
 
 template <class Frame>
@@ -67,14 +67,15 @@ template class FramesRule<DynamicBorder>;
 template class FramesRule<HighEnergyFrame>;
 template class FramesRule<BurstFrame>;
 
-void HighlightRule::introduce(const std::vector<FieldCellInfo>&, const std::optional<HighLightInfo>& high) {
-    if (high) board().initHighLightElement(*high);
+void HighlightRule::introduce(const FieldData& start) {
+    if (start.high) board().initHighLightElement(*start.high);
 }
 
-void HighlightRule::change(const std::vector<FieldCellInfo>&, const std::optional<HighLightInfo>& high) {
-    const BallColor oldColor = current_.value_or(*high).highLightColor;
+void HighlightRule::change(const FieldData& update) {
+    const HighLightInfo& high = *update.high;
+    const BallColor oldColor = current_.value_or(high).highLightColor;
     current_ = high;
-    board().changeHighLightElement(oldColor, *high);
+    board().changeHighLightElement(oldColor, high);
 }
 
 }  // namespace orb

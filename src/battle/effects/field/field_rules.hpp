@@ -26,6 +26,12 @@ struct FieldWaits {
     float removal = 0;
 };
 
+// What the match-found record or a result says of the field: the listed cells and the highlight.
+struct FieldData {
+    const std::vector<FieldCellInfo>& cells;
+    const std::optional<HighLightInfo>& high;
+};
+
 class FieldRule {
 public:
     // The breath before and after a rule's overlays appear or move.
@@ -34,10 +40,10 @@ public:
     explicit FieldRule(FieldWaits waits = {}) : waits(waits) {}
     virtual ~FieldRule() = default;
 
-    virtual void introduce(const std::vector<FieldCellInfo>&, const std::optional<HighLightInfo>&) {}
+    virtual void introduce(const FieldData&) {}
     // Whether a result's update gives the rule something to show. Without it the result ends at once.
-    virtual bool changes(const std::vector<FieldCellInfo>&, const std::optional<HighLightInfo>&) const { return false; }
-    virtual void change(const std::vector<FieldCellInfo>&, const std::optional<HighLightInfo>&) {}
+    virtual bool changes(const FieldData&) const { return false; }
+    virtual void change(const FieldData&) {}
     virtual void remove(const std::vector<Cell>&) {}
 
     const FieldWaits waits;
@@ -49,11 +55,9 @@ class FlashFrameRule final : public FieldRule {
 public:
     explicit FlashFrameRule(FlashFrame& frame);
 
-    void introduce(const std::vector<FieldCellInfo>& cells, const std::optional<HighLightInfo>&) override;
-    bool changes(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>&) const override {
-        return !list.empty();
-    }
-    void change(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>&) override;
+    void introduce(const FieldData& start) override;
+    bool changes(const FieldData& update) const override { return !update.cells.empty(); }
+    void change(const FieldData& update) override;
     void remove(const std::vector<Cell>&) override;
 
 private:
@@ -68,10 +72,8 @@ public:
 
     BallsChangeRule(Change change, float pause) : FieldRule({.afterChange = pause}), change_(change) {}
 
-    bool changes(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>&) const override {
-        return !list.empty();
-    }
-    void change(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>&) override;
+    bool changes(const FieldData& update) const override { return !update.cells.empty(); }
+    void change(const FieldData& update) override;
 
 private:
     Change change_;
@@ -83,7 +85,8 @@ private:
 template <class Frame>
 class FramesRule final : public FieldRule {
 public:
-    // `onRemoval` is what a removal does besides, once for each frame that a wave clears.
+    // New frames come from `take`, and the live ones are those that `pool` has out. `onRemoval` is what a removal does
+    // besides, once for each frame that a wave clears.
     FramesRule(EffectPool<Frame> pool, std::function<Frame&()> take, float removalWait,
                std::function<void()> onRemoval = {})
         : FieldRule({.introduced = true, .removal = removalWait}),
@@ -91,15 +94,9 @@ public:
           take_(std::move(take)),
           onRemoval_(std::move(onRemoval)) {}
 
-    void introduce(const std::vector<FieldCellInfo>& cells, const std::optional<HighLightInfo>&) override {
-        addFrames(cells);
-    }
-    bool changes(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>&) const override {
-        return !list.empty();
-    }
-    void change(const std::vector<FieldCellInfo>& list, const std::optional<HighLightInfo>&) override {
-        addFrames(list);
-    }
+    void introduce(const FieldData& start) override { addFrames(start.cells); }
+    bool changes(const FieldData& update) const override { return !update.cells.empty(); }
+    void change(const FieldData& update) override { addFrames(update.cells); }
     void remove(const std::vector<Cell>& frames) override;
 
 private:
@@ -119,11 +116,9 @@ public:
     explicit HighlightRule(std::optional<HighLightInfo>& current)
         : FieldRule({.introduced = true}), current_(current) {}
 
-    void introduce(const std::vector<FieldCellInfo>&, const std::optional<HighLightInfo>& high) override;
-    bool changes(const std::vector<FieldCellInfo>&, const std::optional<HighLightInfo>& high) const override {
-        return high.has_value();
-    }
-    void change(const std::vector<FieldCellInfo>&, const std::optional<HighLightInfo>& high) override;
+    void introduce(const FieldData& start) override;
+    bool changes(const FieldData& update) const override { return update.high.has_value(); }
+    void change(const FieldData& update) override;
 
 private:
     std::optional<HighLightInfo>& current_;
