@@ -4,11 +4,12 @@
 
 namespace orb {
 
-// A banner that slides in from the player's side: the local player's below, the opponent's above.
+// A banner that slides in from the player's side: the local player's below the search, the opponent's above the
+// crossed swords, the two screens' centres of weight.
 MatchingView::PlayerPlate MatchingView::PlayerPlate::create(Node& parent, bool own) {
     const std::string who = own ? "s" : "e";
     const float side = own ? -1 : 1;
-    Node& plate = parent.addChild(who + "Plate", {0, side * 270});
+    Node& plate = parent.addChild(who + "Plate", {0, own ? -270.0f : 200.0f});
     plate.add<ClipPlayer>(
         std::vector<Clip>{{"enter", 0.4f, {{Clip::X, {{0, side * screenWidth}, {1, 0, Ease::OutCubic}}}}}}, "enter");
     look::picture(plate, "banner", own ? "bg/versus_banner_1" : "bg/versus_banner_2", {}, {screenWidth, 220});
@@ -36,7 +37,7 @@ void MatchingView::build() {
     enemyPart = &node().addChild("enemyPart");
     look::caption(*enemyPart, "title", "match_found", {0, 540}, look::title(52));
     enemy_ = PlayerPlate::create(*enemyPart, false);
-    versus = &SkeletonPlay::create(*enemyPart, "versus", "effect/Battle/versus_SkeletonData");
+    versus = &SkeletonPlay::create(*enemyPart, "versus", "effect/Battle/versus_SkeletonData", {0, -170});
 }
 
 }  // namespace orb
