@@ -7,7 +7,8 @@
 
 namespace orb {
 
-// A failure of the connection is only logged. `answered` runs first on any answer.
+// A failure of the connection is only logged. `answered` runs first on the reply and on a failure alike; a reply that
+// cannot be read reaches neither, and drops `answered` unrun.
 template <class Resp, class Req>
 void sendOrTip(
     const Object& owner, const std::string& url, const Req& request, std::string tipPrefix,

@@ -1,5 +1,7 @@
 #include "lobby/purchase_hold.hpp"
 
+#include <utility>
+
 #include "engine/ui/button.hpp"
 
 namespace orb {

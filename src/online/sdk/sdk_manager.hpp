@@ -45,7 +45,7 @@ public:
     void CloseBannerAd() const;
 
     // Orders the product from the server and hands the order to the host. The goods arrive later, as pushes.
-    // `answered` runs once the server has answered the order, whatever it said.
+    // `answered` runs once the order has been answered or has failed; a reply that cannot be read drops it unrun.
     void Pay(const std::string& productId, const std::string& productName, const std::string& productDesc, int price,
              std::function<void()> answered = {});
 
