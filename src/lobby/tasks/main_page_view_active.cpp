@@ -62,7 +62,7 @@ void MainPageViewActive::FillAnima() {
 }
 
 void MainPageViewActive::JumpPointPos(int point) {
-    list_->setOffset(list_->maxOffset() + roomBelowPoint - climb_.GetSliderValue(point) * _maxHeight);
+    list_->setOffset(list_->maxOffset() + roomBelowPoint - GetSliderValue(point) * _maxHeight);
 }
 
 void MainPageViewActive::showBar(float value) {

@@ -30,6 +30,7 @@ private:
     void stretchLadder();
 
     void FillAnima();
+    float GetSliderValue(int point) const { return climb_.GetSliderValue(point); }
     void JumpPointPos(int point);
     void showBar(float value);
     void FillCountDown();
