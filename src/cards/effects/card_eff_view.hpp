@@ -142,7 +142,7 @@ private:
     // When a two-stage card's banner goes: its class's `hideTime` after the objects start, or after the card's entry.
     enum class HideFrom { cue, entry };
     // The cue of a two-stage card: `Timing::delayTime` after the entry, `step` starts the objects that the entry has
-    // just placed in the pools, held on their first frame.
+    // just taken from the pools and placed, held on their first frame.
     template <class Timing>
     void cue(HideFrom hide, void (CardEffView::*step)());
     // The objects that are out start, pool by pool, each pool's in the order they were taken.
