@@ -58,7 +58,7 @@ TEST_P(OverABadLine, AMatchIsPlayedToItsEndWithEveryResultOnce) {
         line.count(CutBefore) + line.count(CutInside), line.count(Silence), turnsRunOut, longestStuck);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, OverABadLine, seedsFrom("ORB_FAULTY_MATCHES", 16));
+INSTANTIATE_TEST_SUITE_P(Seed, OverABadLine, seedsFrom("ORB_FAULTY_MATCHES", 16), seedName);
 
 }  // namespace
 }  // namespace orb

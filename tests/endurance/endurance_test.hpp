@@ -16,6 +16,11 @@ inline auto seedsFrom(const char* countVariable, int usual) {
     return testing::Range(first, first + countFrom(countVariable, usual));
 }
 
+// Each test is named after its seed, not its place in the run, so that a failure names the match to play again.
+inline std::string seedName(const testing::TestParamInfo<int>& info) {
+    return std::to_string(info.param);
+}
+
 class EnduranceTest : public BattleTest {
 protected:
     // Successive seeds go through every field rule, card and perk, both orders of play and both kinds of opponent.

@@ -87,7 +87,7 @@ TEST_P(Restart, AtAnyMomentLeavesAClientThatLogsInAndPlays) {
     playToResult();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, Restart, seedsFrom("ORB_RESTARTS", 16));
+INSTANTIATE_TEST_SUITE_P(Seed, Restart, seedsFrom("ORB_RESTARTS", 16), seedName);
 
 }  // namespace
 }  // namespace orb
