@@ -21,7 +21,8 @@ public:
     // Gets the server's refusal as it came, or the failure of the connection.
     using ErrorAction = std::function<void(const std::string& error)>;
 
-    // Starts connecting in the background; what is sent meanwhile goes out once the connection stands.
+    // Starts connecting in the background, and tries again without end. What is sent while a socket connects goes out
+    // once the connection stands; what is sent while none can be made is lost, as at a reconnect.
     void Init(std::string host, int port, const std::string& token, const std::string& signKey);
 
     // A reply that cannot be read is logged and reaches neither handler.
