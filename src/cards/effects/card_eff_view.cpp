@@ -62,14 +62,21 @@ void CardEffView::setAniUrl(int id) {
     stock_->upAni.PlayOriginal();
 }
 
+// A card without a background layer shows none, not the one that an earlier card left up.
 void CardEffView::setAniBgUrl(int id) {
-    if (std::ranges::count(CardEffectStock::bgAniIDs, id) == 0) return;
+    if (std::ranges::count(CardEffectStock::bgAniIDs, id) == 0) {
+        stock_->upBgAni.setActive(false);
+        return;
+    }
     open(stock_->upBgAni, upBgUrl, CardUtil::GetCardUpEffectBgUrl(id));
     stock_->upBgAni.PlayOriginal();
 }
 
+// The World has a banner alone: no backdrop and no background layer, not even those that an earlier card left up.
 void CardEffView::showWorldUp(int count) {
     forgetEarlierBanner();
+    stock_->bgObj.setActive(false);
+    stock_->upBgAni.setActive(false);
     open(stock_->upAni, upUrl, CardUtil::GetCardUpEffectUrl(CardId::World));
     stock_->upAni.Play(fmt::format("born_{}", count), false);
 }

@@ -1,3 +1,4 @@
+#include "cards/effects/staggered_effects.hpp"
 #include "cards/effects/world_effects.hpp"
 #include "cards/playback/skill_playback.hpp"
 #include "cards/scripted_skill.hpp"
@@ -68,35 +69,52 @@ TEST_F(CardEffects, CancelledAimingDoesNotFreezeTheNextBanner) {
     EXPECT_NEAR(skeleton("upAni").time(), 2, 0.02);
 }
 
-// The Chalice and the Wheel keep their banners up for longer than their playback, and the next card comes at once.
-TEST_F(CardEffects, ABannerIsHiddenByItsOwnCardsTimeAloneWhateverCameBefore) {
+// The Chalice and the Wheel keep their banners up for longer than their playback, and the next card comes at once. Each
+// layer then shows for the next card's time, or not at all where the next card has none of its own.
+TEST_F(CardEffects, EachCardShowsOnlyItsOwnLayersForItsOwnTimeWhateverCameBefore) {
     const std::vector<mapMove> ring{{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 0}};
+    const std::vector<std::string> layers{"upAni", "upBgAni", "bgObj"};
     const struct {
         const char* what;
         UsePropResp earlier, next;
-        double shown;
+        std::vector<std::string> earlierLayers;
+        std::vector<double> shown;  // for each of `layers`
     } cases[] = {
-        {"the strength after the chalice",
+        {"the strength, with no background layer, after the chalice",
          {.propId = CardId::Chalice, .theChaliceResp = TheChalice{{paint(1, 0, green)}, {}, {paint(2, 0, green)}}},
          {.propId = CardId::Strength},
-         CardEffView::strengthHideTime},
-        {"the world after the wheel",
+         {"upAni", "upBgAni", "bgObj"},
+         {CardEffView::strengthHideTime, 0, CardEffView::strengthHideTime}},
+        {"the world, with no backdrop, after the wheel",
          {.propId = CardId::Wheel, .theWheelOfFortune = TheWheelOfFortune{{{ring}}}},
          {.propId = CardId::World},
-         WorldEffect::hideTime},
-        {"the hanged man, who has none, after the chalice",
+         {"upAni", "bgObj"},
+         {WorldEffect::hideTime, 0, 0}},
+        {"the hanged man, with no banner, after the chalice",
          {.propId = CardId::Chalice, .theChaliceResp = TheChalice{{paint(1, 0, green)}}},
          {.propId = CardId::Hangedman},
-         0},
+         {"upAni", "upBgAni", "bgObj"},
+         {0, HangedmanEffect::delayTime + HangedmanEffect::hideTime,
+          HangedmanEffect::delayTime + HangedmanEffect::hideTime}},
     };
     start();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         use(c.earlier);
         secondsOfPlayback();
-        EXPECT_TRUE(drive.visible("upAni"));
+        for (const std::string& layer : layers) {
+            EXPECT_EQ(drive.visible(layer), std::ranges::count(c.earlierLayers, layer) == 1) << layer;
+        }
         use(c.next);
-        EXPECT_THAT(secondsUntil([this] { return !drive.visible("upAni"); }), Lasts(c.shown));
+        const double from = Time::now();
+        std::vector<double> shown(layers.size(), -1);
+        drive.untilTrue("every layer to go", [&] {
+            for (std::size_t i = 0; i < layers.size(); ++i) {
+                if (shown[i] < 0 && !drive.visible(layers[i])) shown[i] = Time::now() - from;
+            }
+            return std::ranges::count(shown, -1.0) == 0;
+        });
+        for (std::size_t i = 0; i < layers.size(); ++i) EXPECT_THAT(shown[i], Lasts(c.shown[i])) << layers[i];
     }
 }
 
