@@ -2,7 +2,7 @@
 
 #include "framework/look/widgets.hpp"
 #include "framework/text/localization_manager.hpp"
-#include "lobby/milestone_scale.hpp"
+#include "lobby/milestones/milestone_scale.hpp"
 #include "online/playerdata/data_manager.hpp"
 
 namespace orb {

@@ -4,7 +4,7 @@
 
 #include "framework/look/row_list.hpp"
 #include "framework/views/ui_base.hpp"
-#include "lobby/milestone_climb.hpp"
+#include "lobby/milestones/milestone_climb.hpp"
 #include "lobby/season/season_item.hpp"
 #include "online/requests/detail_info.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/callback.hpp"
 #include "framework/tables/rows.hpp"
 #include "framework/tables/table_class.hpp"
-#include "lobby/milestone_row.hpp"
+#include "lobby/milestones/milestone_row.hpp"
 
 namespace orb {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/tables/table_manager.hpp"
-#include "lobby/milestone_row.hpp"
+#include "lobby/milestones/milestone_row.hpp"
 #include "online/requests/lobby_records.hpp"
 
 namespace orb {

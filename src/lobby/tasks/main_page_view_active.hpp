@@ -5,7 +5,7 @@
 #include "framework/look/row_list.hpp"
 #include "lobby/frame/main_page_view_base.hpp"
 #include "lobby/interval.hpp"
-#include "lobby/milestone_climb.hpp"
+#include "lobby/milestones/milestone_climb.hpp"
 #include "lobby/tasks/active_item.hpp"
 
 namespace orb {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/scene/object.hpp"
-#include "lobby/milestone_row.hpp"
-#include "lobby/milestone_scale.hpp"
+#include "lobby/milestones/milestone_row.hpp"
+#include "lobby/milestones/milestone_scale.hpp"
 
 namespace orb {
 

@@ -1,4 +1,4 @@
-#include "lobby/milestone_row.hpp"
+#include "lobby/milestones/milestone_row.hpp"
 
 #include "framework/resources/atlas_manager.hpp"
 

@@ -1,4 +1,4 @@
-#include "lobby/milestone_climb.hpp"
+#include "lobby/milestones/milestone_climb.hpp"
 
 #include <algorithm>
 

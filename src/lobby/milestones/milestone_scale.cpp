@@ -1,4 +1,4 @@
-#include "lobby/milestone_scale.hpp"
+#include "lobby/milestones/milestone_scale.hpp"
 
 #include <algorithm>
 #include <cmath>
