@@ -14,7 +14,7 @@ constexpr float climbPerFrame = 0.002f;  // of the whole bar
 
 void MilestoneClimb::clear() {
     rows_.clear();
-    scale_ = {};
+    scale_.clear();
 }
 
 void MilestoneClimb::add(MilestoneRow& row, float value) {
@@ -67,16 +67,19 @@ int MilestoneClimb::GetFirstGetIndex(int held) const {
                             rows_.begin());
 }
 
-// Up or down: a player can lose cups.
+// Up or down: a player can lose cups, and a milestone can wait below where the bar rests.
 Routine MilestoneClimb::PlaySliderAnima(int endPoint, Handle<MilestoneRow> waiting) {
     co_await endOfFrame();
     const float end = GetSliderValue(endPoint);
     float value = GetSliderValue(_lastPoint);
-    const bool up = value < end;
-    while (up ? value < end : value > end) {
-        value += up ? climbPerFrame : -climbPerFrame;
-        bar_.show(value);
-        co_await endOfFrame();
+    const bool up = rules_.stepsFirst ? value <= end : value < end;
+    const auto arrived = [&] { return up ? value >= end : value <= end; };
+    if (rules_.stepsFirst || !arrived()) {
+        do {
+            value += up ? climbPerFrame : -climbPerFrame;
+            bar_.show(value);
+            co_await endOfFrame();
+        } while (!arrived());
     }
     _lastPoint = endPoint;
     engine().storage().setInt(keys_.point, endPoint);

@@ -26,8 +26,16 @@ public:
         std::function<void(float value)> show;  // the bar, and the marker that rides it, at a value of the scale
         std::function<void(int count)> jumpTo;  // brings that count into sight
     };
+    // Where the tracks part ways.
+    struct Rules {
+        // Each frame the bar moves a step before it tests whether it has arrived, so that a bar already at its goal
+        // still moves one step; else it tests first.
+        bool stepsFirst = false;
+        MilestoneScale::Beyond beyond = MilestoneScale::Beyond::Full;
+    };
 
-    MilestoneClimb(Keys keys, Bar bar) : keys_(keys), bar_(std::move(bar)) {}
+    MilestoneClimb(Keys keys, Bar bar, Rules rules)
+        : keys_(keys), bar_(std::move(bar)), rules_(rules), scale_(rules.beyond) {}
 
     // The rows, bottom up, each at its value on the bar.
     void clear();
@@ -48,6 +56,7 @@ private:
 
     Keys keys_;
     Bar bar_;
+    Rules rules_;
     std::vector<MilestoneRow*> rows_;
     MilestoneScale scale_;
     int _lastPoint = 0;

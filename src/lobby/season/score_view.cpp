@@ -22,7 +22,8 @@ constexpr float nextSegmentDelay = 2;
 ScoreView::ScoreView()
     : climb_({.point = "lastSeasonPoint", .period = "seasonEnd"},
              {[this](float value) { showSlider(value); },
-              [this](int point) { scrollTo(GetSliderValue(point) * sliderHeight); }}) {}
+              [this](int point) { scrollTo(GetSliderValue(point) * sliderHeight); }},
+             {.stepsFirst = false, .beyond = MilestoneScale::Beyond::Full}) {}
 
 void ScoreView::awake() {
     UIBase::awake();

@@ -26,7 +26,8 @@ float spacingBefore(const ActiveRewardConfig& row) {
 MainPageViewActive::MainPageViewActive()
     : MainPageViewBase(MainPageType::Active),
       climb_({.point = "lastPoint", .period = "activeEnd"},
-             {[this](float value) { showBar(value); }, [this](int point) { JumpPointPos(point); }}) {}
+             {[this](float value) { showBar(value); }, [this](int point) { JumpPointPos(point); }},
+             {.stepsFirst = true, .beyond = MilestoneScale::Beyond::Extended}) {}
 
 void MainPageViewActive::OnEnter() {
     _timeCfg = currentActivity();

@@ -1,21 +1,38 @@
 #include "lobby/milestones/milestone_scale.hpp"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <span>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 namespace orb {
+namespace {
+
+using Table = std::vector<std::pair<int, float>>;
+const Table quarters = {{5, 0.25f}, {10, 0.5f}, {20, 0.75f}, {30, 1}};
+
+struct Case {
+    const char* what;
+    Table table;
+    int count;
+    float value;
+};
+
+void expectValues(MilestoneScale::Beyond beyond, std::span<const Case> cases) {
+    for (const auto& c : cases) {
+        MilestoneScale scale(beyond);
+        for (const auto& [count, value] : c.table) scale.add(count, value);
+        EXPECT_NEAR(scale.valueAt(c.count), c.value, 1e-5f * std::max(1.f, std::abs(c.value))) << c.what;
+    }
+}
+
+}  // namespace
 
 TEST(MilestoneScale, IsLinearBetweenMilestonesAndSoundForAnyTable) {
-    using Table = std::vector<std::pair<int, float>>;
-    const Table quarters = {{5, 0.25f}, {10, 0.5f}, {20, 0.75f}, {30, 1}};
-    const struct {
-        const char* what;
-        Table table;
-        int count;
-        float value;
-    } cases[] = {
+    const Case cases[] = {
         {"below the first", quarters, 3, 0.15f},
         {"on a milestone", quarters, 10, 0.5f},
         {"between two", quarters, 15, 0.625f},
@@ -29,11 +46,21 @@ TEST(MilestoneScale, IsLinearBetweenMilestonesAndSoundForAnyTable) {
         {"out of order", {{20, 0.25f}, {10, 0.5f}, {30, 1}}, 20, 0.75f},
         {"extreme counts", {{INT_MIN, 0}, {INT_MAX, 1}}, 0, 0.5f},
     };
-    for (const auto& c : cases) {
-        MilestoneScale scale;
-        for (const auto& [count, value] : c.table) scale.add(count, value);
-        EXPECT_NEAR(scale.valueAt(c.count), c.value, 1e-5f) << c.what;
-    }
+    expectValues(MilestoneScale::Beyond::Full, cases);
+}
+
+TEST(MilestoneScale, ExtendedGoesOnPastTheLastMilestoneAtThePitchOfTheSpanBeforeIt) {
+    const Case cases[] = {
+        {"between two", quarters, 15, 0.625f},
+        {"on the last", quarters, 30, 1},
+        {"beyond the last", quarters, 40, 1.25f},
+        {"beyond a single milestone", {{10, 0.5f}}, 30, 1.5f},
+        {"no milestones", {}, 5, 1},
+        {"equal last milestones", {{5, 0.5f}, {5, 1}}, 10, 1},
+        {"a single milestone at zero", {{0, 1}}, 5, 1},
+        {"the largest count", {{0, 0.5f}, {1, 1}}, INT_MAX, 0.5f + 0.5f * static_cast<float>(INT_MAX)},
+    };
+    expectValues(MilestoneScale::Beyond::Extended, cases);
 }
 
 }  // namespace orb

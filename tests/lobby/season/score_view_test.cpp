@@ -86,6 +86,34 @@ TEST_F(Season, TheSliderStartsWhereItStoppedButNeverAboveTheSeasonHigh) {
     }
 }
 
+// Unlike the activity ladder's bar, the slider tests whether it has arrived before it moves, and is full from the last
+// milestone on.
+TEST_F(Season, TheSliderStaysOnAMilestoneThatItHasReachedAndStopsAtTheTop) {
+    constexpr float height = 1500;
+    const struct {
+        const char* what;
+        int stored, cups;
+        std::vector<int> claimed;
+        float rest;
+    } cases[] = {
+        {"a milestone still open where it rests", 30, 120, {}, 200 / height},
+        {"beyond the last milestone", 200, 250, {30, 60, 100, 150, 200}, 1},
+    };
+    for (const auto& c : cases) {
+        change([&](DetailInfo& detail) {
+            detail.seasonInfo.currentCupCount = detail.seasonInfo.maxCupCount = c.cups;
+            detail.cupCountRewardList = c.claimed;
+        });
+        engine().storage().setText("seasonEnd", player().detail.seasonInfo.seasonId);
+        engine().storage().setInt("lastSeasonPoint", c.stored);
+        drive.tap("SeasonBtn");
+        drive.wait(2);
+        EXPECT_NEAR(slider(), c.rest, 1e-4) << c.what;
+        EXPECT_NEAR(drive.get("ui_score/CurPoint").position.y, c.rest * height, 0.1) << c.what;
+        press("ui_score/CloseBtn");
+    }
+}
+
 TEST_F(Season, RankRewardsFollowThePlayersSegment) {
     replaceTable("SeasonReward",
                  {R"({"segmentId":1,"rewards":[{"itemId":"gold","count":1}]})",

@@ -111,6 +111,50 @@ TEST_F(Tasks, TheLadderHaltsAtEachOpenMilestoneAndRemembersWhereItRests) {
     EXPECT_NEAR(drive.get("PointSlider").get<Slider>()->value(), 620.0 / 2900, 0.003);
 }
 
+// The ladder of the packaged table: its milestones at these heights of 2900. The bar moves before it tests whether it
+// has arrived, and points beyond the last milestone stand above the top of the bar.
+TEST_F(Tasks, TheLadderMovesAStepBeforeItStopsAndGoesOnPastItsLastMilestone) {
+    constexpr float height = 2900, step = 0.002f, exactly = 1e-4f;
+    const auto at = [&](float y) { return y / height; };
+    const std::vector<int> allClaimed = {20, 50, 100, 160, 240, 340, 460, 600, 800, 1000, 1300, 1700};
+    const struct {
+        const char* what;
+        int stored, score;
+        std::vector<int> claimed;
+        bool earlierActivity;
+        float rest, near;
+        int lit;  // 0: none
+    } cases[] = {
+        {"up to the first open milestone", 40, 120, {20}, false, at(500), step, 50},
+        {"on from the one just claimed", 50, 120, {20, 50}, false, at(800), step, 100},
+        {"on to the score", 100, 120, {20, 50, 100}, false, at(800 + 200.f / 3), step, 0},
+        {"one step from a milestone still open", 50, 120, {20}, false, at(500) + step, exactly, 50},
+        {"beyond the last milestone", 1700, 1900, allClaimed, false, at(2600 + 300 * 1.5f), step, 0},
+        {"down to a milestone left open below", 100, 120, {20}, false, at(500), step, 50},
+        {"from nothing in a new activity", 100, 120, {}, true, at(300), step, 20},
+    };
+    const auto end = std::to_string(TableManager::GetTable<ActivityTimeTbl>()->list.at(0)->endTimeStamp);
+    for (const auto& c : cases) {
+        change([&](DetailInfo& detail) {
+            detail.activityScore.score = c.score;
+            detail.activeRewardList = c.claimed;
+        });
+        engine().storage().setText("activeEnd", c.earlierActivity ? "1" : end);
+        engine().storage().setInt("lastPoint", c.stored);
+        open("TabBar/active");
+        drive.wait(2);
+
+        EXPECT_NEAR(drive.get("PointSlider").get<Slider>()->value(), std::min(c.rest, 1.f), c.near) << c.what;
+        EXPECT_NEAR(drive.get("ActiveRoot/CurrentObj").position.y, c.rest * height, c.near * height) << c.what;
+        std::vector<int> lit;
+        for (const Node* node : rowsOf("ActiveRoot/Nodes")) {
+            if (node->find("Claimable")->activeSelf()) lit.push_back(std::stoi(textIn(node, "PointLabel")));
+        }
+        EXPECT_EQ(lit, c.lit ? std::vector{c.lit} : std::vector<int>{}) << c.what;
+        if (c.rest > 1) shot("activity_beyond");
+    }
+}
+
 TEST_F(Tasks, ShowWhatThereIsOfOddTables) {
     replaceTable(
         "Task", {R"({"taskId":1,"taskType":1,"count":0,"reward":"?"})",
