@@ -1,23 +1,11 @@
 // The bridge client and the request layer, against frames written out by hand.
-#include <atomic>
-
-#include <sys/syscall.h>
-
 #include "framework/events/event_dispatcher.hpp"
 #include "framework/views/tips_view.hpp"
 #include "online/eventbus/vertx_behaviour.hpp"
 #include "online/online_test.hpp"
 #include "online/requests/envelopes.hpp"
 #include "online/tcp_peer.hpp"
-
-static std::atomic<bool> outOfSockets = false;
-
-// Stands in for the system's call. A real limit on descriptors would starve the sanitizers too.
-extern "C" int socket(int domain, int type, int protocol) noexcept {
-    if (!outOfSockets) return static_cast<int>(syscall(SYS_socket, domain, type, protocol));
-    errno = EMFILE;
-    return -1;
-}
+#include "support/out_of_sockets.hpp"
 
 namespace orb {
 namespace {
