@@ -35,7 +35,8 @@ protected:
                  .robotCard = 1 + seed % 28,
                  .robotPerks = {1003 + seed % 8},
                  .liveRobot = seed % 5 < 2};
-        card_ = 1 + seed * 5 % 28;
+        // Reduced before the product, which the highest seeds would make overflow.
+        card_ = 1 + seed % 28 * 5 % 28;
         perk_ = 1002 + seed % 9;
         return {.card = card_, .perk2 = perk_};
     }
