@@ -20,7 +20,6 @@ public:
         for (BoardEffect* object : pool_->out()) objects.push_back(static_cast<T*>(object));
         return objects;
     }
-    std::size_t idleCount() const { return pool_->idleCount(); }
 
     void recoverAll() {
         for (T* object : out()) object->recoverEff();

@@ -43,7 +43,6 @@ public:
     }
 
     const std::vector<T*>& out() const { return out_; }
-    std::size_t idleCount() const { return idle_.size(); }
 
 private:
     Node* parent_ = nullptr;
