@@ -3,44 +3,14 @@
 #include "battle/board/ball_data.hpp"
 #include "battle/effects/field/flash_frame.hpp"
 #include "battle/match/game_mgr.hpp"
-#include "battle/screen/game_core_view.hpp"
 
 namespace orb {
-namespace {
-
-constexpr float purplePause = 0.3f;
-
-// A dynamic border that a wave clears takes the extra move from the rest of the move.
-void endExtraMove() {
-    GameCoreView::Instance()->replay().changeExtraMoveByDynamic();
-}
-
-}  // namespace
 
 void GameFieldMgr::build() {
     bottomField.ignoresInput = upField.ignoresInput = true;
     falshEff = &upField.spawn<FlashFrame>("falshEff");
-    dynamicPool = pools_.add<DynamicBorder>(bottomField, [this](Node& parent) -> DynamicBorder& {
-        return parent.spawn<DynamicBorder>("DynamicBorder", bottomField, upField);
-    });
-    highEnergyPool = pools_.add<HighEnergyFrame>(bottomField, [this](Node& parent) -> HighEnergyFrame& {
-        return parent.spawn<HighEnergyFrame>("HighEnergyFrame", upField);
-    });
-    burstPool = pools_.add<BurstFrame>(upField, "BurstFrame");
-
-    rules_[FieldType::flashFrame] = std::make_unique<FlashFrameRule>(*falshEff);
-    rules_[FieldType::purpleSpecialCell] =
-        std::make_unique<BallsChangeRule>(&BallBoard::addPurpleSpecialCell, purplePause);
-    rules_[FieldType::orangeCowboy] = std::make_unique<BallsChangeRule>(&BallBoard::addCowBoyCell, 0);
-    rules_[FieldType::dynamicBorder] = std::make_unique<FramesRule<DynamicBorder>>(
-        dynamicPool, [this]() -> DynamicBorder& { return GetDynamicBorder(); }, RemoveWaitTime::dynamicBorderTime,
-        endExtraMove);
-    rules_[FieldType::highEnergyFrame] = std::make_unique<FramesRule<HighEnergyFrame>>(
-        highEnergyPool, [this]() -> HighEnergyFrame& { return GetHighEnergyFrame(); },
-        RemoveWaitTime::highEnergyFrameTime);
-    rules_[FieldType::burstFrame] = std::make_unique<FramesRule<BurstFrame>>(
-        burstPool, [this]() -> BurstFrame& { return GetBurstFrame(); }, RemoveWaitTime::burstTime);
-    rules_[FieldType::highlightElement] = std::make_unique<HighlightRule>(_curHighInfo);
+    FieldStage stage{bottomField, upField, pools_, *falshEff, _curHighInfo};
+    rules_ = fieldRules(stage);
 }
 
 FieldRule& GameFieldMgr::rule() {
@@ -67,7 +37,7 @@ bool GameFieldMgr::allRecovered() const {
 // With no field data the first turn starts at once, also under a rule that would introduce its overlays.
 void GameFieldMgr::initField() {
     FieldRule& match = rule();
-    if (match.waits.introduced && (!cells.empty() || _curHighInfo)) {
+    if (match.introduces() && (!cells.empty() || _curHighInfo)) {
         startRoutine(introduce(&match));
     } else {
         GameMgr::Instance()->sendTimeReq(true);

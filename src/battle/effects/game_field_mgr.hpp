@@ -3,11 +3,7 @@
 // each rule shows is told in `field_rules.hpp`; this runs the match's rule with its waits.
 #pragma once
 
-#include <map>
-#include <memory>
-
 #include "battle/effects/effect_pools.hpp"
-#include "battle/effects/field/field_frames.hpp"
 #include "battle/effects/field/field_rules.hpp"
 #include "framework/core/singleton_behaviour.hpp"
 
@@ -45,23 +41,17 @@ private:
     Routine introduce(FieldRule* rule);
     Routine change(FieldRule* rule, std::vector<FieldCellInfo> list, std::optional<HighLightInfo> highInfo);
 
-    DynamicBorder& GetDynamicBorder() { return dynamicPool.take(); }
-    HighEnergyFrame& GetHighEnergyFrame() { return highEnergyPool.take(); }
-    BurstFrame& GetBurstFrame() { return burstPool.take(); }
-
     Node& bottomField;
     Node& upField;
     std::vector<FieldCellInfo> cells;
     std::optional<HighLightInfo> _curHighInfo;
     FlashFrame* falshEff = nullptr;
 
+    // The pools of every rule's overlays.
     EffectPools pools_;
-    EffectPool<DynamicBorder> dynamicPool;
-    EffectPool<HighEnergyFrame> highEnergyPool;
-    EffectPool<BurstFrame> burstPool;
 
     // The rules with something to show; any other is `plainRule_`.
-    std::map<FieldType, std::unique_ptr<FieldRule>> rules_;
+    FieldRules rules_;
     FieldRule plainRule_;
 };
 

@@ -14,10 +14,21 @@ BallBoard& board() {
 
 }  // namespace
 
-FlashFrameRule::FlashFrameRule(FlashFrame& frame)
-    : FieldRule(
-          {.introduced = true, .beforeChange = breath, .afterChange = breath, .removal = RemoveWaitTime::flashTime}),
-      frame_(frame) {}
+FieldRules fieldRules(FieldStage& stage) {
+    FieldRules rules;
+    rules[FieldType::flashFrame] = std::make_unique<FlashFrameRule>(stage);
+    rules[FieldType::purpleSpecialCell] = std::make_unique<PurpleCellsRule>(stage);
+    rules[FieldType::orangeCowboy] = std::make_unique<CowboyCellsRule>(stage);
+    rules[FieldType::dynamicBorder] = std::make_unique<DynamicBorderRule>(stage);
+    rules[FieldType::highEnergyFrame] = std::make_unique<HighEnergyFrameRule>(stage);
+    rules[FieldType::burstFrame] = std::make_unique<BurstFrameRule>(stage);
+    rules[FieldType::highlightElement] = std::make_unique<HighlightRule>(stage);
+    return rules;
+}
+
+FlashFrameRule::FlashFrameRule(FieldStage& stage)
+    : FieldRule({.beforeChange = breath, .afterChange = breath, .removal = RemoveWaitTime::flashTime}),
+      frame_(stage.flash) {}
 
 void FlashFrameRule::introduce(const FieldData& start) {
     if (!start.cells.empty()) frame_.setData(start.cells.front());
@@ -31,8 +42,12 @@ void FlashFrameRule::remove(const std::vector<Cell>&) {
     frame_.playEffect();
 }
 
-void BallsChangeRule::change(const FieldData& update) {
-    (board().*change_)(update.cells);
+void PurpleCellsRule::change(const FieldData& update) {
+    board().addPurpleSpecialCell(update.cells);
+}
+
+void CowboyCellsRule::change(const FieldData& update) {
+    board().addCowBoyCell(update.cells);
 }
 
 template <class Frame>
@@ -41,7 +56,7 @@ void FramesRule<Frame>::remove(const std::vector<Cell>& frames) {
         Frame* frame = frameOn(cell.coordinate());
         if (!frame) continue;
         frame->playEffect();
-        if (onRemoval_) onRemoval_();
+        onRemoval();
     }
 }
 
@@ -51,7 +66,7 @@ void FramesRule<Frame>::addFrames(const std::vector<FieldCellInfo>& list) {
     for (const FieldCellInfo& info : list) {
         Frame* frame = frameOn(info.cell.coordinate());
         if (frame && !frame->leaving()) continue;
-        (frame ? *frame : take_()).setData(info.cell);
+        (frame ? *frame : pool_.take()).setData(info.cell);
     }
 }
 
@@ -66,6 +81,29 @@ Frame* FramesRule<Frame>::frameOn(CellCoordinate cell) const {
 template class FramesRule<DynamicBorder>;
 template class FramesRule<HighEnergyFrame>;
 template class FramesRule<BurstFrame>;
+
+DynamicBorderRule::DynamicBorderRule(FieldStage& stage)
+    : FramesRule(
+          stage, stage.bottomField,
+          [&bottom = stage.bottomField, &up = stage.upField](Node& layer) -> DynamicBorder& {
+              return layer.spawn<DynamicBorder>("DynamicBorder", bottom, up);
+          },
+          RemoveWaitTime::dynamicBorderTime) {}
+
+void DynamicBorderRule::onRemoval() {
+    GameCoreView::Instance()->replay().changeExtraMoveByDynamic();
+}
+
+HighEnergyFrameRule::HighEnergyFrameRule(FieldStage& stage)
+    : FramesRule(
+          stage, stage.bottomField,
+          [&up = stage.upField](Node& layer) -> HighEnergyFrame& {
+              return layer.spawn<HighEnergyFrame>("HighEnergyFrame", up);
+          },
+          RemoveWaitTime::highEnergyFrameTime) {}
+
+BurstFrameRule::BurstFrameRule(FieldStage& stage)
+    : FramesRule(stage, stage.upField, templateOf<BurstFrame>("BurstFrame"), RemoveWaitTime::burstTime) {}
 
 void HighlightRule::introduce(const FieldData& start) {
     if (start.high) board().initHighLightElement(*start.high);
