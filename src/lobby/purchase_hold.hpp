@@ -12,10 +12,11 @@ class Button;
 
 class PurchaseHold {
 public:
+    // Leaves alone a button that takes no taps already, such as one that another purchase holds.
     explicit PurchaseHold(Button& button);
 
-    // Lets the button take taps again. So does the end of the last copy, for an answer that is never handled: a reply
-    // that cannot be read, or a request that could not be sent.
+    // Gives the button back as it was before the hold. So does the end of the last copy, for an answer that is never
+    // handled: a reply that cannot be read, or a request that could not be sent.
     void operator()() const;
 
 private:
