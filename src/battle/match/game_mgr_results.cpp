@@ -77,8 +77,11 @@ bool GameMgr::admit(int index) {
         return false;
     }
     match_.phase = Phase::Playing;
-    // A clock still to be asked for belongs to a turn that this result has overtaken.
+    // A clock still to be asked for belongs to a turn that this result has overtaken. The robot's clock starts all the
+    // same, since its think times count from the start of its turn.
+    const bool robotsTurnStarts = match_.clock == Clock::asking && isRobot() && !selfRound();
     dropClockRequest();
+    if (robotsTurnStarts) view().setRemainTime();
     match_.clockStarted = true;
     match_.lastClock.reset();
     return true;

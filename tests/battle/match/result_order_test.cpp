@@ -198,6 +198,26 @@ TEST_F(ResultOrder, AClockPushDuringTheRobotsTurnLeavesItsThinkTimeAlone) {
     EXPECT_THAT(fetches, IsEmpty());
 }
 
+// A later result hands the robot's held one over during the banner of its second turn. That starts the robot's clock,
+// so its next think time counts from this turn and not from where its first turn left off. The player's turn between
+// them, played during its own banner, had no clock.
+TEST_F(ResultOrder, AResultHandedOverDuringTheRobotsBannerStartsItsClock) {
+    startOnRobotsTurn();
+    deliver(record(robotMove(2500, false)));
+    drive.untilTrue("the robot's first turn", [&] { return played.size() == 1; });
+    deliver(record(idleMove(true)));
+    drive.untilTrue("the player's turn", [&] { return played.size() == 2; });
+    ASSERT_THAT(clocks, IsEmpty());
+
+    deliver(record(robotMove(2000, true)));
+    deliver(record(idleMove(true)));
+    deliver(record(robotMove(1000, false)));
+    drive.untilTrue("the handed-over results", [&] { return played.size() == 4; });
+    EXPECT_NEAR(secondsUntil([&] { return played.size() == 5; }), 1.0, 0.06);
+    EXPECT_THAT(played, ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_THAT(fetches, IsEmpty());
+}
+
 TEST_F(ResultOrder, TheRobotGoesOnAfterARefusedMoveAndARefusedSkill) {
     startOnRobotsTurn();
     deliver(record(BattleResp{.changeCells = {dealt(0, 0), dealt(1, 0)}, .thinkTimeInfo = ThinkTimeInfo{600}}));
