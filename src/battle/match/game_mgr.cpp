@@ -170,7 +170,7 @@ void GameMgr::RegisterTimeUrl(const std::string& url) {
         checkClockForGap(resp.remainingTime);
         if (selfRound() && !busy()) {
             match_.clockStarted = true;
-            if (match_.clock == Clock::owed) match_.clock = Clock::none;
+            match_.clockOwed = false;
         }
         GameCoreView::Instance()->setRemainTime(resp.remainingTime);
     });

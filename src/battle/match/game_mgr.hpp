@@ -3,26 +3,37 @@
 //
 // The order of a match's results. `phase` is what the board does:
 //
-//   phase    moves on                                                                to
-//   None     the match-found push                                                    Opening
-//   Opening  the field rule's intro ends and asks for the first clock (`sendTimeReq`)  Waiting
-//   Waiting  a result with the next index is admitted: live, the backlog's first,    Playing
-//            or the robot's once the clock has run its think time (`RobotQueue`)
-//   Playing  its playback ends (`realBattleEnd`; `checkSendTime` after a refusal)      Waiting, or Over
-//   Over     the end sweep shows the result screen                                   None
+//   phase    moves on                                                                   to
+//   None     the match-found push                                                       Opening
+//   Opening  the field rule's intro ends and asks for the first clock (`sendTimeReq`)     Waiting
+//   Waiting  a result with the next index is admitted (`admit`): live, the backlog's     Playing
+//            first, the robot's once the clock has run its think time (`RobotQueue`),
+//            or the robot's at once, when a later result joins the backlog (`route`)
+//   Playing  its playback ends (`realBattleEnd`; `checkSendTime` after a refusal)         Waiting, or Over
+//   Over     the end sweep shows the result screen and leaves the match (`leaveMatch`)   None
+//   any      a match-found push for another room, such as a tournament's next match,    Opening
+//            after leaving the match (`leaveMatch`). The running match's own push again
+//            changes nothing.
 //
-// A result with any other index is dropped, and the backlog is fetched from the next index (`fetching`); so it is
-// after a gap in the robot's queue, a reconnection, and a clock push that cannot be the opponent's (`lastClock`). A
-// result that comes while the board is `busy()` (not Waiting, or a backlog to work off), or ahead of one that the robot
-// holds, joins the backlog. The turn input and the robot queue act only while nothing is busy. Each frame of Waiting, a
-// fetch on its way holds everything; else the backlog's first result is handed over; else an owed clock is asked for.
+// A result with any other index is dropped, and the backlog is fetched from the next index (`fetching`). So it is after
+// a reconnection, a clock push that cannot be the opponent's (`lastClock`), and a gap in the robot's queue: on its turn
+// (`RobotQueue`), or when a result of the robot's comes on the player's turn ahead of the one it answers, while nothing
+// is busy (`missed`). A result that comes while the board is `busy()` (not Waiting, or a backlog to work off), or ahead
+// of one that the robot holds, joins the backlog; in the second case, if nothing is busy, the robot's result is handed
+// over at once, since the match has moved past its think time. The turn input and the robot queue act only while
+// nothing is busy. Each frame of Waiting, a fetch on its way holds everything; else the backlog's first result is
+// handed over; else an owed clock is asked for.
 //
-// The player's client asks for the clock of his turn (`clock`):
-//   none     nothing to ask for: the request went out, the server pushed the clock, or a result was admitted
-//   owed     to ask once no result waits: a result kept the turn, or a reconnection may have lost the request
-//   asking   the request waits out the turn's banner and a pause: the turn passed, or an owed clock is asked for
-// An admitted result drops a request, since the server has moved past it. `clockStarted` says whether the server has
-// started the turn's clock (a clock push or a result of the turn), so that an owed request does not start it again.
+// The player's client asks for the clock of his turn. The clock is
+//   owed (`clockOwed`)  to be asked for once no result waits: a result kept the turn, or a reconnection may have lost
+//                       the request. A clock push of his turn, while nothing is busy, settles it.
+//   asked for           while the request waits out the turn's banner and a pause (`clockRequest`): the turn passed, or
+//                       an owed clock is asked for. A clock push leaves it be; the request still goes out. On the
+//                       opponent's turn it only waits out the banner, and then against a robot starts its clock.
+// An admitted result drops both, since the server has moved past them; on the robot's turn it starts the robot's clock
+// in the request's place, so that the robot's think times count from its own turn. `clockStarted` says whether the
+// server has started the turn's clock (a clock push or a result of the turn), so that an owed request does not start
+// it again.
 #pragma once
 
 #include <set>
@@ -88,7 +99,6 @@ protected:
 
 private:
     enum class Phase { None, Opening, Waiting, Playing, Over };
-    enum class Clock { none, owed, asking };
 
     // What the result being played leaves to apply when its playback ends.
     struct Outcome {
@@ -109,8 +119,8 @@ private:
         Outcome outcome;
         std::vector<BattleMessage> msgs;  // the backlog, in order of index
         bool fetching = false;            // the backlog waits for the server's list
-        Clock clock = Clock::none;
-        RoutineId clockRequest = RoutineId::None;  // while the clock is `asking`
+        bool clockOwed = false;
+        RoutineId clockRequest = RoutineId::None;  // the clock being asked for
         bool clockStarted = false;
         std::optional<int> lastClock;  // what the server has pushed since the last result
     };

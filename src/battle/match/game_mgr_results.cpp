@@ -79,7 +79,7 @@ bool GameMgr::admit(int index) {
     match_.phase = Phase::Playing;
     // A clock still to be asked for belongs to a turn that this result has overtaken. The robot's clock starts all the
     // same, since its think times count from the start of its turn.
-    const bool robotsTurnStarts = match_.clock == Clock::asking && isRobot() && !selfRound();
+    const bool robotsTurnStarts = match_.clockRequest != RoutineId::None && isRobot() && !selfRound();
     dropClockRequest();
     if (robotsTurnStarts) view().setRemainTime();
     match_.clockStarted = true;
@@ -168,8 +168,8 @@ void GameMgr::ReconnectionHandler() {
     sendRoomBattle(nextIndex());
     // A move or a clock request may have gone down with the line. Unless its result is fetched, a new clock gives the
     // turn back to the player.
-    const bool awaitsServer = match_.phase == Phase::Waiting && match_.clock != Clock::asking;
-    if (awaitsServer && selfRound() && view().input().isChange()) match_.clock = Clock::owed;
+    const bool awaitsServer = match_.phase == Phase::Waiting && match_.clockRequest == RoutineId::None;
+    if (awaitsServer && selfRound() && view().input().isChange()) match_.clockOwed = true;
 }
 
 // When the opponent's last result is lost, no later one shows the gap. The only sign that the player's turn has begun
@@ -223,12 +223,12 @@ void GameMgr::checkSendTime() {
     if (match_.phase != Phase::Playing && match_.phase != Phase::Waiting) return;
     match_.phase = Phase::Waiting;
     if (isRobot() && !selfRound()) return view().robot().robotContinue();
-    match_.clock = Clock::owed;
+    match_.clockOwed = true;
     if (!busy() && !match_.fetching) askForOwedClock();
 }
 
 void GameMgr::askForOwedClock() {
-    if (match_.clock == Clock::owed) startClockRequest(!match_.clockStarted, false);
+    if (match_.clockOwed) startClockRequest(!match_.clockStarted, false);
 }
 
 void GameMgr::sendTimeReq(bool isChange) {
@@ -239,13 +239,12 @@ void GameMgr::sendTimeReq(bool isChange) {
 void GameMgr::startClockRequest(bool isChange, bool showsTip) {
     dropClockRequest();
     if (!showsTip && !selfRound()) return;
-    match_.clock = Clock::asking;
     match_.clockRequest = startRoutine(requestClock(isChange, showsTip));
 }
 
 void GameMgr::dropClockRequest() {
     stopRoutine(std::exchange(match_.clockRequest, RoutineId::None));
-    match_.clock = Clock::none;
+    match_.clockOwed = false;
 }
 
 Routine GameMgr::requestClock(bool isChange, bool showsTip) {
@@ -262,7 +261,6 @@ Routine GameMgr::requestClock(bool isChange, bool showsTip) {
         view().setRemainTime();
     }
     match_.clockRequest = RoutineId::None;
-    match_.clock = Clock::none;
 }
 
 }  // namespace orb
