@@ -18,6 +18,17 @@ protected:
         start();
     }
 
+    // Returns as the banner of the robot's second turn begins. The player's turn before it was played during its own
+    // banner and had no clock, so the robot's clock was last started in its first turn.
+    void startRobotsSecondTurn() {
+        startOnRobotsTurn();
+        deliver(record(robotMove(2500, false)));
+        drive.untilTrue("the robot's first turn", [&] { return played.size() == 1; });
+        deliver(record(idleMove(true)));
+        drive.untilTrue("the player's turn", [&] { return played.size() == 2; });
+        EXPECT_THAT(clocks, IsEmpty());
+    }
+
     void reconnect() {
         const auto before = fetches.size();
         server().cutConnections();
@@ -198,17 +209,10 @@ TEST_F(ResultOrder, AClockPushDuringTheRobotsTurnLeavesItsThinkTimeAlone) {
     EXPECT_THAT(fetches, IsEmpty());
 }
 
-// A later result hands the robot's held one over during the banner of its second turn. That starts the robot's clock,
-// so its next think time counts from this turn and not from where its first turn left off. The player's turn between
-// them, played during its own banner, had no clock.
+// A result played during the banner of the robot's turn starts the robot's clock, so its next think time counts from
+// this turn and not from where its last one left off.
 TEST_F(ResultOrder, AResultHandedOverDuringTheRobotsBannerStartsItsClock) {
-    startOnRobotsTurn();
-    deliver(record(robotMove(2500, false)));
-    drive.untilTrue("the robot's first turn", [&] { return played.size() == 1; });
-    deliver(record(idleMove(true)));
-    drive.untilTrue("the player's turn", [&] { return played.size() == 2; });
-    ASSERT_THAT(clocks, IsEmpty());
-
+    startRobotsSecondTurn();
     deliver(record(robotMove(2000, true)));
     deliver(record(idleMove(true)));
     deliver(record(robotMove(1000, false)));
@@ -216,6 +220,16 @@ TEST_F(ResultOrder, AResultHandedOverDuringTheRobotsBannerStartsItsClock) {
     EXPECT_NEAR(secondsUntil([&] { return played.size() == 5; }), 1.0, 0.06);
     EXPECT_THAT(played, ElementsAre(0, 1, 2, 3, 4));
     EXPECT_THAT(fetches, IsEmpty());
+}
+
+TEST_F(ResultOrder, AFetchedResultPlayedDuringTheRobotsBannerStartsItsClock) {
+    startRobotsSecondTurn();
+    record(idleMove(true));
+    record(robotMove(1000, false));
+    reconnect();
+    drive.untilTrue("the fetched result", [&] { return played.size() == 3; });
+    EXPECT_NEAR(secondsUntil([&] { return played.size() == 4; }), 1.0, 0.06);
+    EXPECT_THAT(played, ElementsAre(0, 1, 2, 3));
 }
 
 TEST_F(ResultOrder, TheRobotGoesOnAfterARefusedMoveAndARefusedSkill) {
