@@ -84,6 +84,10 @@ TEST_F(FieldOverlays, AFrameLeavesInItsTimeAndOneListedOnItsCellMeanwhileStays) 
         ASSERT_EQ(shown(c.name).size(), 1u);
         EXPECT_EQ(shown(c.name)[0]->position, GameUtil::countBallPos({5, 2}));
         EXPECT_EQ(shown(c.name)[0]->parent()->name(), c.field == FieldType::burstFrame ? "upField" : "bottomField");
+        if (c.field == FieldType::highEnergyFrame) {
+            ASSERT_EQ(shown("HighEnergyLabel").size(), 1u);
+            EXPECT_EQ(shown("HighEnergyLabel")[0]->parent()->name(), "upField") << "its label above the balls";
+        }
 
         fields().initHide();
         EXPECT_TRUE(fields().allRecovered());
