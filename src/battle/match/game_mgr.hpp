@@ -18,17 +18,18 @@
 // A result with any other index is dropped, and the backlog is fetched from the next index (`fetching`). So it is after
 // a reconnection, a clock push that cannot be the opponent's (`lastClock`), and a gap in the robot's queue: on its turn
 // (`RobotQueue`), or when a result of the robot's comes on the player's turn ahead of the one it answers, while nothing
-// is busy (`missed`). A result that comes while the board is `busy()` (not Waiting, or a backlog to work off), or ahead
-// of one that the robot holds, joins the backlog; in the second case, if nothing is busy, the robot's result is handed
-// over at once, since the match has moved past its think time. The turn input and the robot queue act only while
-// nothing is busy. Each frame of Waiting, a fetch on its way holds everything; else the backlog's first result is
-// handed over; else an owed clock is asked for.
+// is busy (`missed`). A result of the robot's with a think time goes to its queue. Any other that comes while the board
+// is `busy()` (not Waiting, or a backlog to work off), or ahead of one that the robot holds, joins the backlog; in the
+// second case, if its turn has come (nothing is busy, or it is the backlog's first), the robot's result is handed over
+// at once, since the match has moved past its think time. The turn input and the robot queue act only while nothing is
+// busy. Each frame of Waiting, a fetch on its way holds the backlog and an owed clock, until its list comes or a result
+// joins the backlog; else the backlog's first result is handed over; else an owed clock is asked for.
 //
 // The player's client asks for the clock of his turn. The clock is
 //   owed (`clockOwed`)  to be asked for once no result waits: a result kept the turn, or a reconnection may have lost
 //                       the request. A clock push of his turn, while nothing is busy, settles it.
-//   asked for           while the request waits out the turn's banner and a pause (`clockRequest`): the turn passed, or
-//                       an owed clock is asked for. A clock push leaves it be; the request still goes out. On the
+//   asked for           while the request waits (`clockRequest`): out the banner of a turn that began and a pause, or
+//                       only the pause for an owed clock. A clock push leaves it be; the request still goes out. On the
 //                       opponent's turn it only waits out the banner, and then against a robot starts its clock.
 // An admitted result drops both, since the server has moved past them; on the robot's turn it starts the robot's clock
 // in the request's place, so that the robot's think times count from its own turn. `clockStarted` says whether the
